@@ -1,0 +1,18 @@
+// The command driver shared by both programs: options, file naming, the
+// phase sequence and the final C compilation. Each program's main supplies
+// its back end.
+#pragma once
+
+#include <cstdio>
+
+#include "model/program.h"
+#include "model/records.h"
+
+struct Backend {
+    // Phase 11: code generation for the top network (cktevent also levelizes).
+    void (*makec)(network* top, std::FILE* out) = nullptr;
+    // Phase 13: the standard main program.
+    void (*genmain)(network* top, std::FILE* out) = nullptr;
+};
+
+int run_driver(int argc, char** argv, Program which, const Backend& backend);

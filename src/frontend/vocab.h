@@ -1,0 +1,27 @@
+// Word vocabularies matched without regard to letter case: gate types, net
+// type words of the wire attribute "type", fault kinds, and the active-low
+// naming rule.
+#pragma once
+
+#include <string_view>
+
+// Case-folding table: 'A'..'Z' map to 'a'..'z', every other byte to itself.
+extern const unsigned char ultab[256];
+
+// True when the word equals `lower` (lower case) after folding.
+bool folded_equals(std::string_view word, std::string_view lower);
+
+// Gate type code of a type word, 0 for a call of a circuit.
+int dectyp(std::string_view word);
+// The table lookup behind dectyp.
+int dectyp2(std::string_view word);
+// Net type value of a word: a flag bit to set, its complement to clear it,
+// 0 when the word is not recognised.
+int whattype(std::string_view word);
+// Fault kind code 1..10, 0 when the word is not recognised.
+int whatfault(std::string_view word);
+// 1 when the name is at least three characters long and ends in ".l"/".L".
+int active_low(std::string_view name);
+
+// Upper-case name of a fault kind 1..10, nullptr otherwise.
+const char* fault_kind_name(int type);

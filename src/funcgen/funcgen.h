@@ -1,0 +1,13 @@
+// cktfunc back end: the functional simulator.
+#pragma once
+
+#include <cstdio>
+
+#include "model/records.h"
+
+namespace funcgen {
+// Declarations and the network function of the top network.
+void makec(network* top, std::FILE* out);
+// The standard main program.
+void genmain(network* top, std::FILE* out);
+}  // namespace funcgen

@@ -1,0 +1,209 @@
+#include "model/dictionary.h"
+
+#include <array>
+#include <cstdio>
+#include <unordered_map>
+#include <vector>
+
+#include "model/pool.h"
+#include "model/space.h"
+
+namespace {
+
+struct KindList {
+    dicte* head = nullptr;
+    int count = 0;
+};
+
+struct Table {
+    std::array<dicte*, DICT_BUCKETS> heads{};
+    // Linked entries by name; the last element is the one nearest the head
+    // of the chain, i.e. the one dictget must return.
+    std::unordered_map<std::string, std::vector<dicte*>> byname;
+    std::array<KindList, 3> kinds{};
+};
+
+Table& table()
+{
+    static Table t;
+    return t;
+}
+
+KindList* kind_list(short type)
+{
+    if (type < DICT_GATE || type > DICT_NETWORK) return nullptr;
+    return &table().kinds[type - DICT_GATE];
+}
+
+void link(dicte* e)
+{
+    Table& t = table();
+    if (e->bucket >= DICT_BUCKETS) e->bucket = static_cast<unsigned short>(dicthash(e->name));
+    dicte*& head = t.heads[e->bucket];
+    e->prev = nullptr;
+    e->next = head;
+    if (head) head->prev = e;
+    head = e;
+    t.byname[e->name].push_back(e);
+    if (KindList* k = kind_list(e->type)) {
+        e->kind_prev = nullptr;
+        e->kind_next = k->head;
+        if (k->head) k->head->kind_prev = e;
+        k->head = e;
+        ++k->count;
+    }
+    e->linked = true;
+}
+
+void unlink(dicte* e)
+{
+    Table& t = table();
+    if (e->prev)
+        e->prev->next = e->next;
+    else
+        t.heads[e->bucket] = e->next;
+    if (e->next) e->next->prev = e->prev;
+    e->next = e->prev = nullptr;
+
+    auto it = t.byname.find(e->name);
+    if (it != t.byname.end()) {
+        std::vector<dicte*>& same = it->second;
+        for (auto p = same.rbegin(); p != same.rend(); ++p) {
+            if (*p == e) {
+                same.erase(std::next(p).base());
+                break;
+            }
+        }
+        if (same.empty()) t.byname.erase(it);
+    }
+    if (KindList* k = kind_list(e->type)) {
+        if (e->kind_prev)
+            e->kind_prev->kind_next = e->kind_next;
+        else
+            k->head = e->kind_next;
+        if (e->kind_next) e->kind_next->kind_prev = e->kind_prev;
+        e->kind_next = e->kind_prev = nullptr;
+        --k->count;
+    }
+    e->linked = false;
+}
+
+}  // namespace
+
+unsigned dicthash(std::string_view name)
+{
+    unsigned char sum = 0;
+    for (char c : name) sum = static_cast<unsigned char>(sum + static_cast<unsigned char>(c));
+    return sum;
+}
+
+dicte* dictadd(std::string_view name, short type, void* value)
+{
+    if (dictget(name)) return nullptr;
+    SpaceScope scope("dictadd");
+    dicte* e = make_record<dicte>();
+    e->name.assign(name);
+    e->type = type;
+    e->bucket = static_cast<unsigned short>(dicthash(name));
+    e->value = value;
+    link(e);
+    return e;
+}
+
+dicte* dictget(std::string_view name)
+{
+    Table& t = table();
+    auto it = t.byname.find(std::string(name));
+    if (it == t.byname.end() || it->second.empty()) return nullptr;
+    return it->second.back();
+}
+
+int dicttrm(short type)
+{
+    KindList* k = kind_list(type);
+    if (!k || !k->head) return 0;
+    while (k->head) unlink(k->head);
+    return 1;
+}
+
+int dictcln()
+{
+    Table& t = table();
+    for (dicte*& head : t.heads) {
+        while (head) {
+            dicte* e = head;
+            unlink(e);
+            freede(e);
+        }
+    }
+    t.byname.clear();
+    t.kinds = {};
+    return 1;
+}
+
+int dictcnt(short type)
+{
+    KindList* k = kind_list(type);
+    return k ? k->count : 0;
+}
+
+void dictread(short type, dicte*& cursor, int& index)
+{
+    Table& t = table();
+    if (!cursor) {
+        index = 0;
+        cursor = t.heads[0];
+    } else {
+        cursor = cursor->next;
+        if (!cursor) ++index;
+    }
+    while (index < DICT_BUCKETS) {
+        if (!cursor) cursor = t.heads[index];
+        for (; cursor; cursor = cursor->next)
+            if (cursor->type == type) return;
+        ++index;
+    }
+    cursor = nullptr;
+    index = 0;
+}
+
+void dictisrt(dicte* entry) { link(entry); }
+
+void cktisrt(network* nw)
+{
+    for (net* n : nw->netlist) dictisrt(n->id);
+    for (gate* g : nw->gatelist)
+        if (g->id) dictisrt(g->id);
+}
+
+int dicterm(dicte* entry)
+{
+    if (!entry || !entry->linked) return 0;
+    unlink(entry);
+    return 1;
+}
+
+dicte* dictcpy(const dicte* entry)
+{
+    SpaceScope scope("dictcpy");
+    dicte* e = make_record<dicte>();
+    e->name = entry->name;
+    e->type = entry->type;
+    e->bucket = entry->bucket;
+    e->value = entry->value;
+    return e;
+}
+
+void freede(dicte* entry) { release_record(entry); }
+
+dicte* dicthead(int bucket) { return table().heads[bucket]; }
+
+std::string gname()
+{
+    static long counter = 1;
+    SpaceScope scope("gname");
+    char text[16];
+    std::snprintf(text, sizeof text, "__C%06ld", counter % 1000000);
+    ++counter;
+    return text;
+}

@@ -1,0 +1,47 @@
+// The symbol dictionary: 256 buckets of dicte chains, newest entry first.
+//
+// Bucket and chain order are observable (they fix the order of internal
+// nets), so they are kept exactly. Two side indexes make the common
+// operations cheap: a name index for lookups, and a list per entry kind
+// for removing or counting all entries of one kind.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/records.h"
+
+constexpr int DICT_BUCKETS = 256;
+
+// The bucket of a name: the byte sum modulo 256.
+unsigned dicthash(std::string_view name);
+
+// Adds a new entry at the head of its chain; nullptr when the name is
+// already linked (of any kind).
+dicte* dictadd(std::string_view name, short type, void* value);
+// The first linked entry of that name in chain order, or nullptr.
+dicte* dictget(std::string_view name);
+// Unlinks every entry of a kind; 1 when at least one was unlinked.
+int dicttrm(short type);
+// Releases every entry and empties the table.
+int dictcln();
+// Number of linked entries of a kind.
+int dictcnt(short type);
+// Iterates the linked entries of one kind: buckets 0..255, each chain from
+// its head. Start with cursor = nullptr; ends with cursor = nullptr, index 0.
+void dictread(short type, dicte*& cursor, int& index);
+// Links an entry (removed earlier) at the head of its stored bucket.
+void dictisrt(dicte* entry);
+// Links the ids of the network's nets (netlist order), then of its gates.
+void cktisrt(network* nw);
+// Unlinks this very entry; 1 when it was linked.
+int dicterm(dicte* entry);
+// An unlinked copy of an entry (same type, bucket and value).
+dicte* dictcpy(const dicte* entry);
+// Releases an entry; callers unlink it first.
+void freede(dicte* entry);
+// Head of a bucket's chain (for tests and dumps).
+dicte* dicthead(int bucket);
+
+// "__C" and the last six digits of a counter starting at 1.
+std::string gname();
