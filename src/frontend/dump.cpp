@@ -75,11 +75,28 @@ void dump_net_pins(const net* n, int first, int count, std::FILE* out)
     }
 }
 
+// The part gates and nets share: name, counts, attributes, then the
+// input and the output connections.
+template <class Record, class Pins>
+void dump_body(const Record* r, Pins dump_pins, std::FILE* out)
+{
+    std::fprintf(out, "id=%8.8x,  name=%s\n", ident(r->id), r->name());
+    std::fprintf(out, "input_count=%d,  output_count=%d,  attr_count=%d\n", r->input_count,
+                 r->output_count, r->attr_count);
+    std::fputs("ATTRIBUTES:\n", out);
+    dump_attributes(r->attributes, out);
+    std::fputs("INPUTS:\n", out);
+    dump_pins(0, r->input_count);
+    std::fputs("OUTPUTS:\n", out);
+    dump_pins(r->input_count, r->output_count);
+}
+
 }  // namespace
 
 void Dprattr(attrhold* a, std::FILE* out)
 {
-    std::fprintf(out, "addr=%8.8x,  next=%8.8x, name=%s, values=%d\n", ident(a), ident(a->next),
+    unsigned self = ident(a);
+    std::fprintf(out, "addr=%8.8x,  next=%8.8x, name=%s, values=%d\n", self, ident(a->next),
                  a->name.c_str(), a->value_count());
     for (int i = 0; i < a->value_count(); ++i)
         std::fprintf(out, "   value[%d]=%s\n", i, a->values[i].c_str());
@@ -89,15 +106,7 @@ void Dprgate(gate* g, std::FILE* out)
 {
     std::fputs("------------BEG-GATE-------------\n", out);
     std::fprintf(out, "address=%8.8x,  type=%d,   ctype=%s\n", ident(g), g->type, g->ctype.c_str());
-    std::fprintf(out, "id=%8.8x,  name=%s\n", ident(g->id), g->name());
-    std::fprintf(out, "input_count=%d,  output_count=%d,  attr_count=%d\n", g->input_count,
-                 g->output_count, g->attr_count);
-    std::fputs("ATTRIBUTES:\n", out);
-    dump_attributes(g->attributes, out);
-    std::fputs("INPUTS:\n", out);
-    dump_gate_pins(g, 0, g->input_count, out);
-    std::fputs("OUTPUTS:\n", out);
-    dump_gate_pins(g, g->input_count, g->output_count, out);
+    dump_body(g, [g, out](int first, int count) { dump_gate_pins(g, first, count, out); }, out);
     std::fputs("------------END-GATE-------------\n\n", out);
 }
 
@@ -106,23 +115,17 @@ void Dprnet(net* n, std::FILE* out)
     std::fputs("------------BEG-NET--------------\n", out);
     std::fprintf(out, "address=%8.8x, width=%d, type=%d, ctype=%s\n", ident(n), n->width, n->flags,
                  flag_text(n->flags).c_str());
-    std::fprintf(out, "id=%8.8x,  name=%s\n", ident(n->id), n->name());
-    std::fprintf(out, "input_count=%d,  output_count=%d,  attr_count=%d\n", n->input_count,
-                 n->output_count, n->attr_count);
-    std::fputs("ATTRIBUTES:\n", out);
-    dump_attributes(n->attributes, out);
-    std::fputs("INPUTS:\n", out);
-    dump_net_pins(n, 0, n->input_count, out);
-    std::fputs("OUTPUTS:\n", out);
-    dump_net_pins(n, n->input_count, n->output_count, out);
+    dump_body(n, [n, out](int first, int count) { dump_net_pins(n, first, count, out); }, out);
     std::fputs("------------END-NET--------------\n\n", out);
 }
 
 void Dprfault(fault* f, std::FILE* out)
 {
     const char* gate_name = f->gate ? f->gate->name() : f->gatename.c_str();
-    std::fprintf(out, "address=%8.8x, next=%8.8x, gate_addr=%8.8x, gate_name=%s\n", ident(f),
-                 ident(f->next), ident(f->gate), gate_name);
+    unsigned self = ident(f);
+    unsigned next = ident(f->next);
+    std::fprintf(out, "address=%8.8x, next=%8.8x, gate_addr=%8.8x, gate_name=%s\n", self, next,
+                 ident(f->gate), gate_name);
     const char* kind = listed_fault_kind(f->type);
     std::fprintf(out, "   dir=%d(%c), pos=%d, type=%d, ctype=%s\n", f->dir, f->dir == 0 ? 'i' : 'o',
                  f->pos, f->type, kind ? kind : "UNKNOWN");
@@ -135,18 +138,22 @@ void Dprnetwk(network* nw, std::FILE* out)
     if (!nw) return;
     ident.reset();
     std::fputs("------------BEG-NETWORK----------\n", out);
+    unsigned self = ident(nw);
     if (nw->id)
-        std::fprintf(out, "address=%8.8x,   id=%8.8x,   name=%s\n", ident(nw), ident(nw->id),
+        std::fprintf(out, "address=%8.8x,   id=%8.8x,   name=%s\n", self, ident(nw->id),
                      nw->name());
     else
-        std::fprintf(out, "address=%8.8x,   id=%8.8x\n", ident(nw), 0u);
+        std::fprintf(out, "address=%8.8x,   id=%8.8x\n", self, 0u);
     std::fprintf(out, "gate_count=%d,  net_count=%d,  attr_count=%d\n", nw->gate_count,
                  nw->net_count, nw->attr_count);
     std::fprintf(out, "input_count=%d,  output_count=%d,  io_count=%d\n", nw->input_count,
                  nw->output_count, nw->io_count);
-    std::fprintf(out, "netlist=%8.8x,  inputs=%8.8x, outputs=%8.8x, ioputs=%8.8x\n",
-                 ident(nw->netlist.data()), ident(nw->inputs()), ident(nw->outputs()),
-                 ident(nw->ioputs()));
+    // Numbers are given left to right, so take them before printing.
+    unsigned netlist = ident(nw->netlist.data());
+    unsigned inputs = ident(nw->inputs());
+    unsigned outputs = ident(nw->outputs());
+    std::fprintf(out, "netlist=%8.8x,  inputs=%8.8x, outputs=%8.8x, ioputs=%8.8x\n", netlist,
+                 inputs, outputs, ident(nw->ioputs()));
     std::fputs("ATTRIBUTES:\n", out);
     dump_attributes(nw->attributes, out);
     std::fputs("GATES:\n", out);
