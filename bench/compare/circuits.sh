@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Runs the ISCAS-85 circuits through the cktfunc and cktevent simulators,
+# Icarus Verilog and Verilator on the same vectors, checks that all print the
+# same text, and prints markdown tables of speed and build time.
+#
+#   circuits.sh BIN_DIR WORK_DIR ISCAS_DIR VECTORS SIMULATORS CIRCUIT...
+#
+# SIMULATORS is a comma-separated subset of func,event,icarus,verilator.
+# Progress goes to standard error; the tables to standard output.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+
+bin=$1 work=$2 iscas=$3 vectors=$4 simulators=$5
+shift 5
+circuits=("$@")
+IFS=, read -r -a sims <<< "$simulators"
+has() { [[ ",$simulators," == *",$1,"* ]]; }
+
+declare -A label=([func]=cktfunc [event]=cktevent [icarus]=Icarus [verilator]=Verilator)
+random_rows=() low_rows=() build_rows=() goals=()
+
+# goal CIRCUIT KIND WHAT OURS THEIRS FACTOR: notes a goal missed, "ours at
+# least FACTOR times theirs", with the shortfall.
+goal() {
+    local ckt=$1 kind=$2 what=$3 ours=$4 theirs=$5 factor=$6
+    [ "$ours" = - ] || [ "$theirs" = - ] && return 0
+    if awk -v a="$ours" -v b="$theirs" -v f="$factor" 'BEGIN { exit !(a < f * b) }'; then
+        goals+=("- $ckt, $kind vectors: $what missed: $ours against $theirs vectors/s, ratio $(ratio "$ours" "$theirs") (goal $factor).")
+    fi
+}
+
+# build_ours PROGRAM CIRCUIT DIR: compiler alone (description on standard
+# input), then the full run that also compiles the C file; prints
+# "compiler_seconds c_compile_seconds".
+build_ours() {
+    local prog=$1 ckt=$2 dir=$3 t_comp t_all
+    mkdir -p "$dir"
+    cp "$work/$ckt.ckt" "$dir/"
+    cd "$dir"  # a subshell: called in a command substitution
+    timed t_comp "$bin/$prog" < "$ckt.ckt" > /dev/null 2> "$prog.err" ||
+        die "$prog failed on $ckt.ckt: $(head -3 "$prog.err")"
+    timed t_all "$bin/$prog" "$ckt.ckt" > "$prog.log" 2>&1 ||
+        die "$prog failed on $ckt.ckt: $(head -3 "$prog.log")"
+    [ -x "$ckt" ] || die "$prog wrote no simulator for $ckt: $(head -5 "$prog.log")"
+    echo "$t_comp $(awk -v a="$t_all" -v b="$t_comp" 'BEGIN { printf "%.3f", a - b }')"
+}
+
+# run_sim SIM CIRCUIT VECFILE OUTFILE: runs one simulator, prints seconds.
+run_sim() {
+    local sim=$1 ckt=$2 vec=$3 out=$4 t
+    case $sim in
+        func) timed t "$work/func/$ckt" < "$vec" > "$out" ;;
+        event) timed t "$work/event/$ckt" < "$vec" > "$out" ;;
+        icarus) timed t vvp -n "$work/icarus/$ckt.vvp" < "$vec" > "$out" ;;
+        verilator) timed t "$work/verilator/$ckt/$ckt" < "$vec" > "$out" ;;
+    esac || die "${label[$sim]} simulator of $ckt failed (status $?)"
+    echo "$t"
+}
+
+for ckt in "${circuits[@]}"; do
+    src="$iscas/$ckt.bench"
+    [ -r "$src" ] || die "no circuit $src"
+    n_in=$(grep -c '^INPUT' "$src")
+    n_out=$(grep -c '^OUTPUT' "$src")
+    n_gates=$(grep -c '=' "$src")
+    echo "== $ckt: $n_in inputs, $n_out outputs, $n_gates gates" >&2
+
+    declare -A build=([func_c]=- [func_cc]=- [event_c]=- [event_cc]=- [icarus]=- [verilator]=-)
+    if has func || has event; then
+        "$bin/bench2ckt" "$src" > "$work/$ckt.ckt" || die "bench2ckt failed on $src"
+    fi
+    if has icarus || has verilator; then
+        "$bin/bench2v" "$src" > "$work/$ckt.v"
+    fi
+    if has func; then
+        times=$(build_ours cktfunc "$ckt" "$work/func") || exit 1
+        read -r build[func_c] build[func_cc] <<< "$times"
+    fi
+    if has event; then
+        times=$(build_ours cktevent "$ckt" "$work/event") || exit 1
+        read -r build[event_c] build[event_cc] <<< "$times"
+    fi
+    if has icarus; then
+        mkdir -p "$work/icarus"
+        "$bin/bench2v" --icarus "$src" > "$work/icarus/${ckt}_tb.v"
+        timed build[icarus] iverilog -o "$work/icarus/$ckt.vvp" "$work/icarus/${ckt}_tb.v" "$work/$ckt.v" ||
+            die "iverilog failed on $ckt"
+    fi
+    if has verilator; then
+        vdir="$work/verilator/$ckt"
+        mkdir -p "$vdir"
+        "$bin/bench2v" --verilator "$src" > "$vdir/${ckt}_main.cpp"
+        timed build[verilator] verilator --cc --exe --build -j 2 -Wno-fatal --prefix Vdut \
+            --top-module "$ckt" -Mdir "$vdir/obj" -CFLAGS "-I$here" -o "../$ckt" \
+            "$work/$ckt.v" "$vdir/${ckt}_main.cpp" > "$vdir/build.log" 2>&1 ||
+            die "verilator failed on $ckt: $(tail -5 "$vdir/build.log")"
+    fi
+    build_rows+=("| $ckt | ${build[func_c]} | ${build[func_cc]} | ${build[event_c]} | ${build[event_cc]} | ${build[icarus]} | ${build[verilator]} |")
+
+    for kind in random low; do
+        vec="$work/$ckt.$kind.vec"
+        python3 "$here/gen_vectors.py" "$n_in" "$vectors" 1 "$kind" > "$vec"
+        declare -A vps=([func]=- [event]=- [icarus]=- [verilator]=-)
+        reference=""
+        for sim in "${sims[@]}"; do
+            out="$work/$ckt.$kind.$sim.out"
+            secs=$(run_sim "$sim" "$ckt" "$vec" "$out") || exit 1
+            vps[$sim]=$(rate "$vectors" "$secs")
+            echo "   $kind ${label[$sim]}: $secs s, ${vps[$sim]} vectors/s" >&2
+            lines=$(wc -l < "$out")
+            [ "$lines" -eq $((vectors + 1)) ] ||
+                die "MISMATCH on $ckt ($kind): ${label[$sim]} printed $lines lines, expected $((vectors + 1))"
+            if [ -z "$reference" ]; then
+                reference=$sim
+            elif ! cmp -s "$work/$ckt.$kind.$reference.out" "$out"; then
+                echo "compare: MISMATCH on $ckt ($kind vectors): ${label[$sim]} differs from ${label[$reference]}" >&2
+                diff "$work/$ckt.$kind.$reference.out" "$out" | head -10 >&2
+                echo "compare: outputs in $work (kept with --keep)" >&2
+                exit 1
+            fi
+        done
+        row="| $ckt | $n_gates | ${vps[func]} | ${vps[event]} | ${vps[icarus]} | ${vps[verilator]} | $(ratio "${vps[func]}" "${vps[verilator]}") | $(ratio "${vps[event]}" "${vps[icarus]}")"
+        goal "$ckt" "$kind" "cktfunc at least as fast as Verilator" "${vps[func]}" "${vps[verilator]}" 1
+        goal "$ckt" "$kind" "cktevent ten times Icarus" "${vps[event]}" "${vps[icarus]}" 10
+        [ "$kind" = low ] && goal "$ckt" "$kind" "cktevent faster than cktfunc" "${vps[event]}" "${vps[func]}" 1
+        if [ "$kind" = random ]; then
+            random_rows+=("$row |")
+        else
+            low_rows+=("$row | $(ratio "${vps[event]}" "${vps[func]}") |")
+        fi
+        rm -f "$vec" "$work/$ckt.$kind".*.out
+    done
+done
+
+agree="all of ${simulators//,/, } printed identical output on every circuit and vector set"
+echo "Outputs: $agree."
+echo
+echo "### Random vectors ($vectors per circuit, every input drawn anew)"
+echo
+echo "Vectors per second (wall time of the whole run, reading vectors and printing outputs)."
+echo
+echo "| circuit | gates | cktfunc | cktevent | Icarus | Verilator | cktfunc / Verilator | cktevent / Icarus |"
+echo "|---|--:|--:|--:|--:|--:|--:|--:|"
+printf '%s\n' "${random_rows[@]}"
+echo
+echo "### Low-activity vectors ($vectors per circuit, one input changes per vector)"
+echo
+echo "| circuit | gates | cktfunc | cktevent | Icarus | Verilator | cktfunc / Verilator | cktevent / Icarus | cktevent / cktfunc |"
+echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|"
+printf '%s\n' "${low_rows[@]}"
+echo
+echo "### Build time (seconds)"
+echo
+echo "Our compiler alone (description on standard input, C text discarded), then the C compile it starts; iverilog; verilator including its C++ build."
+echo
+echo "| circuit | cktfunc | its cc | cktevent | its gcc | iverilog | verilator |"
+echo "|---|--:|--:|--:|--:|--:|--:|"
+printf '%s\n' "${build_rows[@]}"
+echo
+echo "### Goals missed"
+echo
+if [ ${#goals[@]} -gt 0 ]; then
+    printf '%s\n' "${goals[@]}"
+else
+    echo "None: every speed goal that these simulators allow checking was met on every circuit."
+fi
