@@ -96,7 +96,7 @@ report="$work/report.md"
         echo
         echo "Each program reads the description on standard input and writes the C text to a file;"
         echo "the C compile is then run as the program runs it (cktfunc: \`cc FILE.c build/libcktdriver.a -o BASE\`;"
-        echo "cktevent: \`gcc FILE.c -o BASE\`). Peak memory is the maximum resident set size."
+        echo "cktevent: \`gcc FILE.c -o BASE\`). CPU is user + system seconds; peak memory is the maximum resident set size."
         echo
         mkdir -p "$work/scale"
         # shellcheck disable=SC2086
@@ -133,8 +133,9 @@ first_line() { "$@" 2>&1 | head -n 1; }
     echo "        -CFLAGS -Ibench/compare -o C C.v C_main.cpp; ./C < V > OUT"
     echo
     echo "Every simulator reads the same vector file and its output is compared"
-    echo "byte for byte with the first one's; speed is vectors divided by the wall"
-    echo "time of the whole run, reading and printing included."
+    echo "byte for byte with the first one's; speed is vectors divided by the CPU"
+    echo "time (user + system) of the whole run, reading and printing included, measured"
+    echo "with \`tools/runstat\` so that other load on the machine does not count."
     echo
     cat "$report"
     if [ -s "$here/analysis.md" ]; then

@@ -140,6 +140,12 @@ void write_module(std::ostream& out, const bench::Netlist& nl, const Names& name
     out << "endmodule\n";
 }
 
+// Characters the Icarus bench reads per line: room for fields of up to
+// three digits. Icarus works on the whole line register at every step, so
+// a register sized for the circuit keeps the bench's own cost low; longer
+// lines are split, as the generated simulators split lines at 4999.
+std::size_t line_chars(std::size_t inputs) { return 4 * inputs + 80; }
+
 // Icarus test bench: $fgets one line from standard input; '*' lines and
 // empty lines are echoed; "quit", end of input or a last line without a
 // line end stop; otherwise one hexadecimal field per input is scanned, the
@@ -154,7 +160,7 @@ void write_icarus_bench(std::ostream& out, const bench::Netlist& nl, const Names
     out << "  reg [31:0] ";
     for (std::size_t k = 0; k < n; ++k) out << (k ? ", " : "") << "f" << k;
     out << ";\n";
-    out << "  reg [8*5000-1:0] line;\n  integer len, fields;\n";
+    out << "  reg [8*" << line_chars(n) << "-1:0] line;\n  integer len, fields;\n";
     out << "  " << module << " dut(" << join(nl.inputs, names, ", ") << ", "
         << join(nl.outputs, names, ", ") << ");\n";
     out << "  initial begin\n";

@@ -138,7 +138,7 @@ echo "Outputs: $agree."
 echo
 echo "### Random vectors ($vectors per circuit, every input drawn anew)"
 echo
-echo "Vectors per second (wall time of the whole run, reading vectors and printing outputs)."
+echo "Vectors per CPU second (user + system time of the whole run, reading vectors and printing outputs included)."
 echo
 echo "| circuit | gates | cktfunc | cktevent | Icarus | Verilator | cktfunc / Verilator | cktevent / Icarus |"
 echo "|---|--:|--:|--:|--:|--:|--:|--:|"
@@ -150,9 +150,9 @@ echo "| circuit | gates | cktfunc | cktevent | Icarus | Verilator | cktfunc / Ve
 echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|"
 printf '%s\n' "${low_rows[@]}"
 echo
-echo "### Build time (seconds)"
+echo "### Build time (CPU seconds)"
 echo
-echo "Our compiler alone (description on standard input, C text discarded), then the C compile it starts; iverilog; verilator including its C++ build."
+echo "Our compiler alone (description on standard input, C text discarded), then the C compile it starts (the full run minus the compiler alone); iverilog; verilator including its C++ build (make -j 2, CPU of both jobs added)."
 echo
 echo "| circuit | cktfunc | its cc | cktevent | its gcc | iverilog | verilator |"
 echo "|---|--:|--:|--:|--:|--:|--:|"

@@ -1,32 +1,34 @@
 # Helpers shared by the comparison scripts (sourced, not run).
 
-# timed VAR CMD...: runs CMD (with the caller's redirections) and stores its
-# wall time in seconds in VAR. Returns CMD's status.
+# Both helpers run the command under the project's `runstat` tool ($bin must
+# name the build folder) with the caller's redirections.
+
+# timed VAR CMD...: stores the CPU seconds (user + system, the programs CMD
+# starts included) in VAR, so that other load on the machine does not count.
+# Returns CMD's status.
 timed() {
-    local var=$1
+    local _var=$1 _cpu _wall_s _mib _st=0
     shift
-    local start=$EPOCHREALTIME status=0
-    "$@" || status=$?
-    local end=$EPOCHREALTIME
-    printf -v "$var" '%s' "$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')"
-    return $status
+    measured _cpu _wall_s _mib 0 "$@" || _st=$?
+    printf -v "$_var" '%s' "$_cpu"
+    return $_st
 }
 
-# measured SECS_VAR MIB_VAR LIMIT CMD...: runs CMD under /usr/bin/time with a
-# time limit of LIMIT seconds; stores wall seconds and peak resident MiB.
-# Returns CMD's status (124 after the time limit).
+# measured CPU_VAR WALL_VAR MIB_VAR LIMIT CMD...: runs CMD with a time limit
+# of LIMIT seconds (0: none); stores CPU seconds, wall seconds and peak
+# resident MiB. Returns CMD's status (124 after the time limit).
 measured() {
-    local secs_var=$1 mib_var=$2 limit=$3
-    shift 3
-    local stats status=0
-    stats=$(mktemp)
-    /usr/bin/time -f '%e %M' -o "$stats" timeout "$limit" "$@" || status=$?
-    local secs kib
-    read -r secs kib < <(tail -n 1 "$stats")
-    rm -f "$stats"
-    printf -v "$secs_var" '%s' "$secs"
-    printf -v "$mib_var" '%s' "$(awk -v k="$kib" 'BEGIN { printf "%.0f", k / 1024 }')"
-    return $status
+    local cpu_var=$1 wall_var=$2 mib_var=$3 limit=$4
+    shift 4
+    local _stats _status=0 _wall _user _sys _kib
+    _stats=$(mktemp)
+    "$bin/runstat" "$_stats" "$limit" "$@" || _status=$?
+    read -r _wall _user _sys _kib < "$_stats"
+    rm -f "$_stats"
+    printf -v "$cpu_var" '%s' "$(awk -v u="$_user" -v s="$_sys" 'BEGIN { printf "%.3f", u + s }')"
+    printf -v "$wall_var" '%.2f' "$_wall"
+    printf -v "$mib_var" '%s' "$(awk -v k="$_kib" 'BEGIN { printf "%.0f", k / 1024 }')"
+    return $_status
 }
 
 # ratio A B: A / B with two significant figures, "-" when either is missing.
