@@ -18,15 +18,25 @@ IFS=, read -r -a sims <<< "$simulators"
 has() { [[ ",$simulators," == *",$1,"* ]]; }
 
 declare -A label=([func]=cktfunc [event]=cktevent [icarus]=Icarus [verilator]=Verilator)
-random_rows=() low_rows=() build_rows=() goals=()
+random_rows=() low_rows=() build_rows=() 
 
-# goal CIRCUIT KIND WHAT OURS THEIRS FACTOR: notes a goal missed, "ours at
-# least FACTOR times theirs", with the shortfall.
+# goal NAME CIRCUIT KIND OURS THEIRS FACTOR: checks "ours at least FACTOR
+# times theirs" and keeps per goal the number of checks, the misses and the
+# worst ratio.
+declare -A goal_checked goal_missed goal_worst goal_where
+goal_names=()
 goal() {
-    local ckt=$1 kind=$2 what=$3 ours=$4 theirs=$5 factor=$6
+    local name=$1 ckt=$2 kind=$3 ours=$4 theirs=$5 factor=$6 r
     [ "$ours" = - ] || [ "$theirs" = - ] && return 0
-    if awk -v a="$ours" -v b="$theirs" -v f="$factor" 'BEGIN { exit !(a < f * b) }'; then
-        goals+=("- $ckt, $kind vectors: $what missed: $ours against $theirs vectors/s, ratio $(ratio "$ours" "$theirs") (goal $factor).")
+    [ -n "${goal_checked[$name]:-}" ] || { goal_names+=("$name"); goal_checked[$name]=0; goal_missed[$name]=0; }
+    goal_checked[$name]=$((goal_checked[$name] + 1))
+    r=$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.3f", a / b }')
+    if awk -v r="$r" -v f="$factor" 'BEGIN { exit !(r < f) }'; then
+        goal_missed[$name]=$((goal_missed[$name] + 1))
+    fi
+    if [ -z "${goal_worst[$name]:-}" ] || awk -v r="$r" -v w="${goal_worst[$name]}" 'BEGIN { exit !(r < w) }'; then
+        goal_worst[$name]=$r
+        goal_where[$name]="$ckt, $kind vectors"
     fi
 }
 
@@ -121,9 +131,9 @@ for ckt in "${circuits[@]}"; do
             fi
         done
         row="| $ckt | $n_gates | ${vps[func]} | ${vps[event]} | ${vps[icarus]} | ${vps[verilator]} | $(ratio "${vps[func]}" "${vps[verilator]}") | $(ratio "${vps[event]}" "${vps[icarus]}")"
-        goal "$ckt" "$kind" "cktfunc at least as fast as Verilator" "${vps[func]}" "${vps[verilator]}" 1
-        goal "$ckt" "$kind" "cktevent ten times Icarus" "${vps[event]}" "${vps[icarus]}" 10
-        [ "$kind" = low ] && goal "$ckt" "$kind" "cktevent faster than cktfunc" "${vps[event]}" "${vps[func]}" 1
+        goal "cktfunc at least as fast as Verilator (ratio >= 1)" "$ckt" "$kind" "${vps[func]}" "${vps[verilator]}" 1
+        goal "cktevent at least ten times as fast as Icarus (ratio >= 10)" "$ckt" "$kind" "${vps[event]}" "${vps[icarus]}" 10
+        [ "$kind" = low ] && goal "cktevent faster than cktfunc on low-activity vectors (ratio > 1)" "$ckt" "$kind" "${vps[event]}" "${vps[func]}" 1.000001
         if [ "$kind" = random ]; then
             random_rows+=("$row |")
         else
@@ -158,10 +168,11 @@ echo "| circuit | cktfunc | its cc | cktevent | its gcc | iverilog | verilator |
 echo "|---|--:|--:|--:|--:|--:|--:|"
 printf '%s\n' "${build_rows[@]}"
 echo
-echo "### Goals missed"
+echo "### Goals"
 echo
-if [ ${#goals[@]} -gt 0 ]; then
-    printf '%s\n' "${goals[@]}"
-else
-    echo "None: every speed goal that these simulators allow checking was met on every circuit."
+if [ ${#goal_names[@]} -eq 0 ]; then
+    echo "No goal can be checked with the simulators of this run."
 fi
+for name in "${goal_names[@]}"; do
+    echo "- $name: met in $((goal_checked[$name] - goal_missed[$name])) of ${goal_checked[$name]} circuit and vector set pairs; lowest ratio ${goal_worst[$name]} (${goal_where[$name]})."
+done
