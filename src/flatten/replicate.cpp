@@ -12,19 +12,21 @@
 
 namespace {
 
-// Registers the composed name of a copied gate or net. A name that is
-// already taken (only possible when the input uses dotted names) is
-// reported; the record then gets an entry of its own that is not linked,
-// so that every copy is named.
-dicte* name_copy(const network* definition, const std::string& name, short type, void* record)
+// Names a copied gate or net by its composed name. The entry is made
+// unlinked: the composed names live only in the copy, and the copy is made
+// while the dictionary holds just the circuit names, so a name that is
+// already taken (only possible when the input uses dotted names) is a
+// circuit name. Such a clash is reported; the record is named all the same.
+dicte* name_copy(const network* definition, std::string name, short type, void* record)
 {
-    if (dicte* e = dictadd(name, type, record)) return e;
-    std::fprintf(stderr, "%s copy name %s is already taken\n", definition->name(), name.c_str());
-    cktbad = 1;
+    if (dictget(name)) {
+        std::fprintf(stderr, "%s copy name %s is already taken\n", definition->name(), name.c_str());
+        cktbad = 1;
+    }
     dicte* e = make_record<dicte>();
-    e->name = name;
-    e->type = type;
     e->bucket = static_cast<unsigned short>(dicthash(name));
+    e->name = std::move(name);
+    e->type = type;
     e->value = record;
     return e;
 }
@@ -134,6 +136,7 @@ network* replicate(network* definition, gate* call)
     for (fault* f = c->faults; f && k < c->fault_count; f = f->next, ++k)
         if (f->gate) f->gate = c->gatelist[f->gate->mark];
 
+    // A copy leaves no gate or net name linked in the dictionary.
     dicttrm(DICT_NET);
     dicttrm(DICT_GATE);
     return c;
