@@ -8,6 +8,7 @@
 #include "frontend/generated_names.h"
 #include "frontend/report.h"
 #include "frontend/vocab.h"
+#include "frontend/word_buffers.h"
 #include "model/conngbls.h"
 #include "model/dictionary.h"
 #include "model/pool.h"
@@ -79,29 +80,10 @@ dicte* makenet(std::string_view name, gate* g, unsigned kind)
     return n->id;
 }
 
-void doinl1()
-{
-    SpaceScope scope("doinl1");
-    inlist.assign(1, idval);
-}
-
-void doinlm()
-{
-    inlist = std::move(idlist);
-    idlist.clear();
-}
-
-void dooutl1()
-{
-    SpaceScope scope("dooutl1");
-    outlist.assign(1, idval);
-}
-
-void dooutlm()
-{
-    outlist = std::move(idlist);
-    idlist.clear();
-}
+void doinl1() { start_list_with_idval("doinl1", inlist); }
+void doinlm() { take_idlist(inlist); }
+void dooutl1() { start_list_with_idval("dooutl1", outlist); }
+void dooutlm() { take_idlist(outlist); }
 
 void anx(std::vector<std::string>& names)
 {

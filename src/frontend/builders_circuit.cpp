@@ -4,6 +4,7 @@
 #include "frontend/builders.h"
 #include "frontend/generated_names.h"
 #include "frontend/report.h"
+#include "frontend/word_buffers.h"
 #include "model/conngbls.h"
 #include "model/dictionary.h"
 #include "model/pool.h"
@@ -182,11 +183,7 @@ void addone()
     declare(one_decl);
 }
 
-void swireid()
-{
-    SpaceScope scope("swireid");
-    wireid = idval;
-}
+void swireid() { keep_idval("swireid", wireid); }
 
 // The statement's attributes go in front of those of earlier wire
 // statements for the same net. A name that is a gate or a circuit is
@@ -204,12 +201,7 @@ void addwire()
     atlist.clear();
 }
 
-void savid1()
-{
-    SpaceScope scope("savid1");
-    idlist.clear();
-    idlist.push_back(idval);
-}
+void savid1() { start_list_with_idval("savid1", idlist); }
 
 void savid2()
 {

@@ -4,6 +4,7 @@
 
 #include "frontend/builders.h"
 #include "frontend/vocab.h"
+#include "frontend/word_buffers.h"
 #include "model/conngbls.h"
 #include "model/pool.h"
 #include "model/space.h"
@@ -28,29 +29,13 @@ fault* build_fault()
 
 }  // namespace
 
-void sfltgat()
-{
-    SpaceScope scope("sfltgat");
-    fltgate = idval;
-}
+void sfltgat() { keep_idval("sfltgat", fltgate); }
 
-void sfltio()
-{
-    SpaceScope scope("sfltio");
-    fltio = idval;
-}
+void sfltio() { keep_idval("sfltio", fltio); }
 
-void sflttyp()
-{
-    SpaceScope scope("sflttyp");
-    flttype = idval;
-}
+void sflttyp() { keep_idval("sflttyp", flttype); }
 
-void sfltext()
-{
-    SpaceScope scope("sfltext");
-    fltext = idval;
-}
+void sfltext() { keep_idval("sfltext", fltext); }
 
 void addfault1()
 {

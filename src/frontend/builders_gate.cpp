@@ -4,6 +4,7 @@
 #include "frontend/generated_names.h"
 #include "frontend/report.h"
 #include "frontend/vocab.h"
+#include "frontend/word_buffers.h"
 #include "model/conngbls.h"
 #include "model/dictionary.h"
 #include "model/pool.h"
@@ -24,8 +25,7 @@ attrhold* list_attribute()
 {
     attrhold* a = make_record<attrhold>();
     a->name = anval;
-    a->values = std::move(idlist);
-    idlist.clear();
+    take_idlist(a->values);
     return a;
 }
 
@@ -86,12 +86,7 @@ gate* build_gate()
 
 }  // namespace
 
-void addlab1()
-{
-    SpaceScope scope("addlab1");
-    lablist.clear();
-    lablist.push_back(idval);
-}
+void addlab1() { start_list_with_idval("addlab1", lablist); }
 
 void addlab2()
 {
@@ -99,17 +94,9 @@ void addlab2()
     lablist.push_back(idval);
 }
 
-void savtyp()
-{
-    SpaceScope scope("savtyp");
-    ocval = idval;
-}
+void savtyp() { keep_idval("savtyp", ocval); }
 
-void svattrn()
-{
-    SpaceScope scope("svattrn");
-    anval = idval;
-}
+void svattrn() { keep_idval("svattrn", anval); }
 
 void attrsav1()
 {
