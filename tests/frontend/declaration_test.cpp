@@ -83,6 +83,13 @@ TEST(Declarations, RejectEachNameOnItsOwn)
     EXPECT_EQ(net_names(nw), (std::vector<std::string>{"in", "a", "b", "d"}));
 }
 
+TEST(Declarations, ListsRunOverLinesAndQuotedNamesAreNames)
+{
+    ParseOutcome out = parse_text(circuit("c", " inputs a,\n\n   b, \"one\"\n"));
+    EXPECT_EQ(out.messages, "");
+    EXPECT_EQ(net_names(network_named("c")), (std::vector<std::string>{"a", "b", "one"}));
+}
+
 TEST(Declarations, ConstantsAcceptRepeatsAndOutputsSilently)
 {
     ParseOutcome out = parse_text(circuit("c", " outputs k\n one k, k\n one k\n zero z\n and z, k2\n"));
