@@ -104,10 +104,15 @@ void CallMerger::finish()
     }
     joined_.clear();
 
-    // A fault declared on a call that has been expanded has no gate left.
+    // A fault declared on a call that has been expanded has no gate left;
+    // it keeps the call's name.
     int k = 0;
-    for (fault* f = nw_->faults; f && k < nw_->fault_count; f = f->next, ++k)
-        if (f->gate && is_removed(f->gate)) f->gate = nullptr;
+    for (fault* f = nw_->faults; f && k < nw_->fault_count; f = f->next, ++k) {
+        if (f->gate && is_removed(f->gate)) {
+            f->gatename = f->gate->name();
+            f->gate = nullptr;
+        }
+    }
 
     for (gate* g : removed_) {
         freeattr(g->attributes);

@@ -2,6 +2,8 @@
 // call mismatches, calls left in place, cycles and name clashes.
 #include <gtest/gtest.h>
 
+#include "flatten/expand.h"
+#include "flatten/merge.h"
 #include "flatten_support.h"
 #include "model/conngbls.h"
 #include "model/program.h"
@@ -11,8 +13,9 @@ namespace {
 
 // top -> mid -> inner -> leaf, with a gate after the call, a fault and a
 // circuit attribute that travel with the copies.
-const std::string NESTED = circuit("top", " inputs a, b\n outputs y, z\nu1: mid (a,b), y\ng0: not a, z\n") +
-                           circuit("mid", " inputs p, q\n outputs r\nm1: inner (p,q), t\nm2: not t, r\n") +
+// Faults on the calls themselves lose their gate when the calls go.
+const std::string NESTED = circuit("top", " inputs a, b\n outputs y, z\nu1: mid (a,b), y\ng0: not a, z\n fault u1, i0, sa0\n") +
+                           circuit("mid", " inputs p, q\n outputs r\nm1: inner (p,q), t\nm2: not t, r\n fault m1, o0, sa1\n") +
                            " circuit inner, size=4\n inputs x, w\n outputs o\ni1: leaf x, n\n"
                            "i2: and (n,w), o\n endcircuit\n" +
                            circuit("leaf", " inputs e\n outputs f\nl1: not e, h\nl2: not h, f\n fault l1, o0, sa1\n");
@@ -30,12 +33,18 @@ TEST(Expand, NestedCallsFlattenToDottedNamesInWalkOrder)
               "u1.m1.i2:\tand\t(u1.m1.n,b),u1.t\n"
               "u1.m1.i1.l1:\tnot\ta,u1.m1.i1.h\n"
               "u1.m1.i1.l2:\tnot\tu1.m1.i1.h,u1.m1.n\n"
+              "\tfault\tu1,i,SA0\n"
+              "\tfault\tu1.m1,o,SA1\n"
               "\tfault\tu1.m1.i1.l1,o,SA1\n"
               "\tendcircuit\n");
     EXPECT_EQ(f.top->gate_count, 5);
     EXPECT_EQ(f.top->net_count, 7);
     EXPECT_EQ(f.top->attr_count, 1);
-    EXPECT_EQ(f.top->fault_count, 1);
+    EXPECT_EQ(f.top->fault_count, 3);
+    EXPECT_EQ(f.top->faults->gate, nullptr);
+    EXPECT_EQ(f.top->faults->next->gate, nullptr);
+    EXPECT_EQ(f.top->faults->next->next->gate, f.top->gatelist[3]);
+    expect_well_formed(f.top);
     // the definitions are untouched
     EXPECT_EQ(gate_names(circuit_named("mid")), (std::vector<std::string>{"m1", "m2"}));
 }
@@ -66,6 +75,7 @@ TEST(Expand, TwoCopiesOfOneCircuitAreIndependent)
     EXPECT_EQ(pin_gate_names(f.top->netlist[6]), (std::vector<std::string>{"h2.x", "h2.n", "h1.i"}));
     EXPECT_EQ(f.top->netlist[6]->input_count, 2);
     EXPECT_EQ(f.top->netlist[6]->output_count, 1);
+    expect_well_formed(f.top);
 }
 
 TEST(Expand, OneCallerNetOnTwoPortsGetsTheReadersOfBoth)
@@ -78,8 +88,7 @@ TEST(Expand, OneCallerNetOnTwoPortsGetsTheReadersOfBoth)
     EXPECT_EQ(pin_gate_names(a), (std::vector<std::string>{"r", "h.x", "h.n", "h.x", "h.n"}));
     EXPECT_EQ(a->input_count, 5);
     EXPECT_EQ(a->output_count, 0);
-    for (const gate* g : f.top->gatelist)
-        for (const net* pin : g->pins) EXPECT_NE(pin, nullptr);
+    expect_well_formed(f.top);
     EXPECT_EQ(f.top->gatelist[1]->pins[0], a);
     EXPECT_EQ(f.top->gatelist[1]->pins[1], a);
 }
@@ -101,6 +110,7 @@ TEST(Expand, MergedNetsKeepTheCallersDeclarationsAndTheDefinitionsConnections)
     EXPECT_EQ(k->input_count, 0);            // the call was its only reader
     EXPECT_EQ(k->attr_count, 1);             // the definition's wire attribute came along
     EXPECT_EQ(u->output_count, 0);
+    expect_well_formed(f.top);
 }
 
 struct MismatchCase {
@@ -190,6 +200,51 @@ TEST(Expand, ComposedNameAlreadyTakenIsReportedAndTheCopyStillNamed)
     EXPECT_EQ(f.cktbad, 1);
     EXPECT_EQ(net_names(f.top), (std::vector<std::string>{"a", "y", "u.k"}));
     EXPECT_EQ(f.top->netlist[2]->id->value, f.top->netlist[2]);
+}
+
+// The code generators copy state machines on their own: the copy's
+// resolved nets must be its own nets, and its ports carry the caller's names.
+TEST(Replicate, StateMachineCopiesResolveToTheirOwnNets)
+{
+    Flattened f = flatten_text(circuit("top", " inputs a, ck\n outputs y\nc: ctl (ck,a), y\n") +
+                               "ctl: circuit clock=ck\n inputs ck, go\n outputs busy\n"
+                               "st: asm_state s0, s1, o=busy\nts: asm_test s1, (s0,s1), c=go\n endcircuit\n");
+    ASSERT_EQ(f.messages, "");
+    network* ctl = circuit_named("ctl");
+    network* copy = replicate(ctl, f.top->gatelist[0]);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(net_names(copy), (std::vector<std::string>{"ck", "a", "y", "c.s0", "c.s1"}));
+    EXPECT_EQ(gate_names(copy), (std::vector<std::string>{"c.st", "c.ts"}));
+    EXPECT_EQ(copy->attributes->nets, (std::vector<net*>{copy->netlist[0]}));
+    EXPECT_EQ(copy->gatelist[0]->attributes->nets, (std::vector<net*>{copy->netlist[2]}));
+    EXPECT_EQ(copy->gatelist[1]->attributes->nets, (std::vector<net*>{copy->netlist[1]}));
+    EXPECT_EQ(copy->attributes->values, (std::vector<std::string>{"ck"}));
+    // the definition keeps its own
+    EXPECT_EQ(ctl->attributes->nets, (std::vector<net*>{ctl->netlist[0]}));
+    EXPECT_EQ(copy->gatelist[0]->pins[0], copy->netlist[3]);
+    EXPECT_EQ(copy->netlist[3]->pins[0], copy->gatelist[0]);
+}
+
+TEST(Merge, GateRemovalTakesOneEntryPerPinAndNetFusionKeepsTheOrder)
+{
+    Flattened f = flatten_text(circuit("top", " inputs a\n outputs y, z\ng: and (a,a), y\nh: not a, z\n"));
+    net* a = f.top->netlist[0];
+    gate* g = f.top->gatelist[0];
+    rmgref(a, g, GI);
+    EXPECT_EQ(pin_gate_names(a), (std::vector<std::string>{"g", "h"}));
+    rmgref(a, g, GO);  // not a driver: nothing changes
+    EXPECT_EQ(a->input_count, 2);
+    rmgate(f.top, 0);
+    EXPECT_EQ(pin_gate_names(a), (std::vector<std::string>{"h"}));
+    EXPECT_EQ(gate_names(f.top), (std::vector<std::string>{"h"}));
+
+    net* y = f.top->netlist[1];  // driven by nothing now; fuse z (driven by h) into it
+    net* z = f.top->netlist[2];
+    EXPECT_EQ(cmbnet(y, z), y);
+    EXPECT_EQ(pin_gate_names(y), (std::vector<std::string>{"h"}));
+    EXPECT_EQ(y->output_count, 1);
+    EXPECT_EQ(y->flags, PO | GO);  // z's PO is a port declaration and does not come along
+    EXPECT_EQ(f.top->gatelist[0]->pins[1], y);
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ Flattened flatten_text(const std::string& text, Program which = Program::event);
 // looked up in the dictionary).
 network* circuit_named(const std::string& name);
 
+// Checks that the network's records refer only to each other: every pin
+// of every gate is a net of the network and is listed among that net's
+// readers or drivers as often as the gate uses it, and the counts agree.
+void expect_well_formed(const network* nw);
+
 // The listing of a network, as the -t option writes it.
 std::string listing(network* nw);
 
