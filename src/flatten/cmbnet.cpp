@@ -1,8 +1,10 @@
 #include "flatten/merge.h"
 #include "flatten/netfuse.h"
+#include "model/space.h"
 
 net* cmbnet(net* caller, net* port)
 {
+    SpaceScope scope("cmbnet");
     attrhold* tail = last_attr(caller->attributes);
     fuse_net(caller, port, tail);
     caller->pins.insert(caller->pins.begin() + caller->input_count, port->pins.begin(),

@@ -7,6 +7,7 @@
 #include "model/dictionary.h"
 #include "model/pool.h"
 #include "model/release.h"
+#include "model/space.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void CallMerger::remove_call(int index)
 
 void CallMerger::merge(int index, network* copy)
 {
+    SpaceScope scope("cmbnet");
     gate* call = nw_->gatelist[index];
     remove_call(index);
 
