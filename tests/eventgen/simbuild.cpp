@@ -1,0 +1,33 @@
+#include "simbuild.h"
+
+#include <cstdio>
+
+#include "eventgen/eventgen.h"
+#include "model/conngbls.h"
+
+std::string generate_c(network* nw)
+{
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    eventgen::makec(nw, out);
+    eventgen::genmain(nw, out);
+    std::fclose(out);
+    std::string result(text, size);
+    std::free(text);
+    return result;
+}
+
+BuiltSim build_sim(network* nw)
+{
+    BuiltSim sim;
+    sim.dir = make_temp_dir();
+    sim.c_text = generate_c(nw);
+    write_file(sim.dir + "/sim.c", sim.c_text);
+    RunResult cc = run_program({"gcc", "sim.c", "-o", "sim"}, "", sim.dir);
+    if (cc.status == 0)
+        sim.program = sim.dir + "/sim";
+    else
+        sim.compile_errors = cc.err;
+    return sim;
+}
