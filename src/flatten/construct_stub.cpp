@@ -1,0 +1,3 @@
+// Placeholder until network construction lands.
+#include "flatten/construct.h"
+void nwfixwire(network*) {}
