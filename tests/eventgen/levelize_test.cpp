@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "eventgen/eventgen.h"
 #include "model/conngbls.h"
@@ -127,7 +128,7 @@ TEST_F(Levelize, LatchIsReportedAndNothingWritten)
     b.add(gt::NOR, "nor", {s, qn}, {q}, "first");
     b.add(gt::NOR, "nor", {r, q}, {qn}, "second");
     network* nw = b.finish();
-    std::string path = make_temp_dir() + "/out.c";
+    std::string dir = make_temp_dir(), path = dir + "/out.c";
     EXPECT_EXIT(
         {
             std::FILE* out = std::fopen(path.c_str(), "w");
@@ -137,6 +138,7 @@ TEST_F(Levelize, LatchIsReportedAndNothingWritten)
         },
         ::testing::ExitedWithCode(100), "^NW latch, No code generated for gate first\n$");
     EXPECT_EQ(read_file(path), "");
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Levelize, GateReadingAnUndrivenNetIsReported)

@@ -1,9 +1,23 @@
 #include "simbuild.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <utility>
 
 #include "eventgen/eventgen.h"
 #include "model/conngbls.h"
+
+BuiltSim::BuiltSim(BuiltSim&& other) noexcept
+    : dir(std::exchange(other.dir, {})), c_text(std::move(other.c_text)),
+      program(std::move(other.program)), compile_errors(std::move(other.compile_errors))
+{
+}
+
+BuiltSim::~BuiltSim()
+{
+    std::error_code ignored;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
+}
 
 std::string generate_c(network* nw)
 {

@@ -8,6 +8,11 @@
 #include "support/run.h"
 
 struct BuiltSim {
+    BuiltSim() = default;
+    BuiltSim(BuiltSim&& other) noexcept;
+    BuiltSim(const BuiltSim&) = delete;
+    ~BuiltSim();  // removes dir
+
     std::string dir;
     std::string c_text;
     std::string program;  // empty when gcc failed
