@@ -67,7 +67,10 @@ void levelize(network* nw)
 
     WorkQueue queue;
     for (int i = 0; i < nw->input_count; ++i) seed(nw->inputs()[i], queue);
-    for (int i = 0; i < nw->io_count; ++i) seed(nw->ioputs()[i], queue);
+    // A bidirectional port that a gate drives takes its level from that
+    // gate; seeding it as well would release its readers too early.
+    for (int i = 0; i < nw->io_count; ++i)
+        if (nw->ioputs()[i]->output_count == 0) seed(nw->ioputs()[i], queue);
     // Constants: the internal nets, and also primary outputs declared
     // constant, which no gate drives (their value must be set too).
     const int ports_end = nw->input_count + nw->output_count + nw->io_count;

@@ -52,6 +52,7 @@ void makec(network* top, std::FILE* out, const AsmStyle& style)
     if (cktbad || !top) return;
     levelize(top);
     siminit(top);
+    refuse_multiple_drivers(top);
 
     AsmText text(out, style);
     const int limit = counter_limit(top);

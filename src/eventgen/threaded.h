@@ -9,6 +9,8 @@
 #include "model/records.h"
 
 namespace eventgen {
+// Stops the run (exit 100) at a net driven by more than one gate.
+void refuse_multiple_drivers(const network* nw);
 // Highest gate count a counter routine must hold: the largest fan-in of
 // the and, or, nand and nor gates, at least 10.
 int counter_limit(const network* nw);

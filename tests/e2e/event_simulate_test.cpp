@@ -48,6 +48,15 @@ const Circuit circuits[] = {
      " wire a,type=po\n"
      " nor (a,b),y\n"
      " endcircuit\n"},
+    {"a bidirectional port driven two levels deep",
+     " circuit bidir\n"
+     " inputs a, b\n"
+     " outputs y\n"
+     " io port\n"
+     " not a,n1\n"
+     " not n1,port\n"
+     " and (port,b),y\n"
+     " endcircuit\n"},
     {"outputs that toggle twice in one pass",
      " circuit glitch\n"
      " inputs a, b\n"
@@ -133,6 +142,8 @@ TEST(EventSimulate, UnsupportedGatesAndLatchesStopTheRun)
     } rows[] = {
         {" circuit latch\n inputs s, r\n outputs q\nfirst: nor (s,qn),q\nsecond: nor (r,q),qn\n endcircuit\n",
          "NW latch, No code generated for gate first\n"},
+        {" circuit wired\n inputs a, b\n outputs y\n not a,y\n not b,y\n endcircuit\n",
+         "NW wired, signal y has more than one driver\n"},
         {" circuit ff\n inputs d, c\n outputs q\n dff (d,c),q\n endcircuit\n",
          "Don't know how to handle gate type dff\n"},
     };

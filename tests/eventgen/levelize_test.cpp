@@ -197,3 +197,38 @@ TEST_F(Levelize, UnsupportedGateTypesStopTheRun)
                     "^Don't know how to handle gate type " + std::string(r.word) + "\n$");
     }
 }
+
+TEST_F(Levelize, DrivenBidirectionalPortTakesItsDriversLevel)
+{
+    // io is driven two levels deep; its reader must come after it.
+    NetBuilder b("top");
+    net* a = b.input("a");
+    net* c = b.input("c");
+    net* y = b.output("y");
+    net* port = b.io("port");
+    net* n1 = b.wire("n1");
+    b.add(gt::NOT, "not", {a}, {n1});
+    b.add(gt::NOT, "not", {n1}, {port});
+    gate* reader = b.add(gt::AND, "and", {port, c}, {y});
+    network* nw = b.finish();
+    levelize(nw);
+    EXPECT_EQ(port->level, 2);
+    EXPECT_EQ(reader->level, 3);
+}
+
+TEST_F(Levelize, NetWithTwoDriversIsRefused)
+{
+    NetBuilder b("top");
+    net* a = b.input("a");
+    net* c = b.input("c");
+    net* y = b.output("y");
+    b.add(gt::NOT, "not", {a}, {y});
+    b.add(gt::NOT, "not", {c}, {y});
+    network* nw = b.finish();
+    EXPECT_EXIT(
+        {
+            std::FILE* out = std::fopen("/dev/null", "w");
+            eventgen::makec(nw, out);
+        },
+        ::testing::ExitedWithCode(100), "^NW top, signal y has more than one driver\n$");
+}
