@@ -43,17 +43,3 @@ refeval::Expected reference(const std::string& description, const std::vector<st
 }
 
 int input_count(const std::string& description) { return parsed(description)->input_count; }
-
-std::vector<std::vector<int>> test_vectors(int inputs, int random_count, unsigned seed)
-{
-    auto vectors = refeval::random_vectors(inputs, random_count, seed);
-    std::vector<int> ones(inputs, 1);
-    vectors.push_back(ones);
-    for (int i = 0; i < inputs; ++i) {
-        std::vector<int> one_zero = ones;
-        one_zero[i] = 0;
-        vectors.push_back(one_zero);
-        vectors.push_back(ones);
-    }
-    return vectors;
-}

@@ -31,8 +31,5 @@ private:
 // Expected simulator output for the vectors, from the reference evaluator
 // on the description's first circuit.
 refeval::Expected reference(const std::string& description, const std::vector<std::vector<int>>& vectors);
-// Seeded random vectors, then all ones and every single zero, which wide
-// gates need to show a wrong count.
-std::vector<std::vector<int>> test_vectors(int inputs, int random_count, unsigned seed);
 // Number of primary inputs of the description's first circuit.
 int input_count(const std::string& description);

@@ -78,7 +78,7 @@ TEST(EventSimulate, CircuitsMatchTheReferenceEvaluator)
         EventBuild build(c.text);
         ASSERT_EQ(build.compile().status, 0) << build.compile().err;
         ASSERT_TRUE(build.built()) << build.compile().err;
-        auto vectors = test_vectors(input_count(c.text), 200, 11);
+        auto vectors = refeval::test_vectors(input_count(c.text), 200, 11);
         refeval::Expected expected = reference(c.text, vectors);
         RunResult result = build.run(expected.input);
         EXPECT_EQ(result.status, 0);

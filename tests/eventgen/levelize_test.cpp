@@ -187,10 +187,8 @@ TEST_F(Levelize, UnsupportedGateTypesStopTheRun)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.word);
         NetBuilder b("top");
-        std::vector<net*> ins;
-        for (int i = 0; i < r.inputs; ++i) ins.push_back(b.input("i" + std::to_string(i)));
         net* y = b.output("y");
-        b.add(r.type, r.word, ins, {y});
+        b.add(r.type, r.word, b.inputs(r.inputs), {y});
         network* nw = b.finish();
         levelize(nw);
         EXPECT_EXIT(siminit(nw), ::testing::ExitedWithCode(100),

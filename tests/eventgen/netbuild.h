@@ -14,6 +14,13 @@ public:
     explicit NetBuilder(const std::string& name) : nw_(make_record<network>()) { nw_->id = entry(name); }
 
     net* input(const std::string& name) { return add_net(name, PI, inputs_); }
+    // Primary inputs i0, i1, ...
+    std::vector<net*> inputs(int count)
+    {
+        std::vector<net*> nets;
+        for (int i = 0; i < count; ++i) nets.push_back(input("i" + std::to_string(i)));
+        return nets;
+    }
     net* output(const std::string& name, unsigned flags = 0) { return add_net(name, PO | flags, outputs_); }
     net* io(const std::string& name) { return add_net(name, PIO, ios_); }
     net* wire(const std::string& name, unsigned flags = 0) { return add_net(name, flags, internals_); }

@@ -37,10 +37,8 @@ using Words = std::vector<std::string>;
 network* wide(int width, int type, const char* word)
 {
     NetBuilder b("wide");
-    std::vector<net*> ins;
-    for (int i = 0; i < width; ++i) ins.push_back(b.input("i" + std::to_string(i)));
     net* y = b.output("y");
-    b.add(type, word, ins, {y});
+    b.add(type, word, b.inputs(width), {y});
     return b.finish();
 }
 

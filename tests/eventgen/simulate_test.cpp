@@ -80,8 +80,7 @@ network* constants()
 network* wide_and(int width)
 {
     NetBuilder b("wide");
-    std::vector<net*> ins;
-    for (int i = 0; i < width; ++i) ins.push_back(b.input("i" + std::to_string(i)));
+    std::vector<net*> ins = b.inputs(width);
     net* y = b.output("y");
     net* z = b.output("z");
     b.add(gt::AND, "and", ins, {y});
@@ -105,7 +104,7 @@ TEST(Simulate, MatchesReferenceOnRandomVectors)
         network* nw = c.build();
         BuiltSim sim = build_sim(nw);
         ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
-        auto vectors = refeval::random_vectors(nw->input_count, 300, 7);
+        auto vectors = refeval::test_vectors(nw->input_count, 300, 7);
         refeval::Expected expected = refeval::expect(nw, vectors);
         RunResult result = sim.run(expected.input);
         EXPECT_EQ(result.status, 0);

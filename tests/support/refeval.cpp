@@ -104,6 +104,20 @@ std::vector<std::vector<int>> random_vectors(int inputs, int count, unsigned see
     return vectors;
 }
 
+std::vector<std::vector<int>> test_vectors(int inputs, int random_count, unsigned seed)
+{
+    auto vectors = random_vectors(inputs, random_count, seed);
+    std::vector<int> ones(inputs, 1);
+    vectors.push_back(ones);
+    for (int i = 0; i < inputs; ++i) {
+        std::vector<int> one_zero = ones;
+        one_zero[i] = 0;
+        vectors.push_back(one_zero);
+        vectors.push_back(ones);
+    }
+    return vectors;
+}
+
 Expected expect(network* nw, const std::vector<std::vector<int>>& vectors)
 {
     Expected e;

@@ -23,6 +23,10 @@ std::string vector_line(const std::vector<int>& inputs);
 // Seeded random 0/1 vectors.
 std::vector<std::vector<int>> random_vectors(int inputs, int count, unsigned seed);
 
+// Seeded random vectors, then all ones and every single zero (each
+// followed by all ones again), which wide gates need to show a wrong count.
+std::vector<std::vector<int>> test_vectors(int inputs, int random_count, unsigned seed);
+
 // Vectors and the expected simulator output (one line per vector).
 struct Expected {
     std::string input;
