@@ -14,7 +14,11 @@ void write_prologue(const network* nw, std::FILE* out)
     std::fputs("#include <stdio.h>\n\n", out);
     std::fputs("int count;\n", out);
     // -c: the number of gate input events processed, reported by main.
-    if (count_gates) std::fputs("int gate_count;\n", out);
+    if (count_gates)
+        std::fputs("/* gate_count: gate input events processed, one each time a change\n"
+                   "   of a net reaches a gate that reads it */\n"
+                   "int gate_count;\n",
+                   out);
     genIinit(nw->input_count, "INPINIT", out);
     std::fprintf(out, "long Old[%d] = INPINIT;\n", nw->input_count);
     std::fprintf(out, "long New[%d] = INPINIT;\n", nw->input_count);
