@@ -11,12 +11,13 @@
 
 namespace {
 
-std::string capture(network* nw, const eventgen::AsmStyle& style)
+template <class Write>
+std::string capture(Write write)
 {
     char* text = nullptr;
     std::size_t size = 0;
     std::FILE* out = open_memstream(&text, &size);
-    eventgen::makec(nw, out, style);
+    write(out);
     std::fclose(out);
     std::string result(text, size);
     std::free(text);
@@ -266,11 +267,177 @@ TEST(Golden, InverterIn32BitUnderscoreConvention)
     b.add(gt::NOT, "not", {a}, {y});
     network* nw = b.finish();
 
-    std::string text = capture(nw, eventgen::underscore32_style);
+    std::string text = capture([&](std::FILE* out) { eventgen::makec(nw, out, eventgen::underscore32_style); });
     ASSERT_EQ(nw->cname.size(), 9u);
     EXPECT_EQ(nw->cname.substr(0, 3), "__C");
     std::string expected = std::string(prologue) + label_cells() + records + "\n" + nw->cname +
                            function_head + middle_counters() + function_tail;
+    EXPECT_EQ(text, expected);
+}
+
+const char* const main_program = R"(
+
+main(argc,argv)
+int argc;
+int argv[];
+{
+   int goodvec;
+
+   goodvec = getvec(stdin,stdout);
+   while (goodvec)
+   {
+   if (New[0] != Old[0])
+   {
+      Old[0] = New[0];
+      N000000.Next = Head[0];
+      N000000.Prev = (struct Nshadow *)(&Head[0]);
+      Head[0]->Prev = &N000000;
+      Head[0] = &N000000;
+   }
+   if (New[1] != Old[1])
+   {
+      Old[1] = New[1];
+      N000002.Next = Head[0];
+      N000001.Prev = (struct Nshadow *)(&Head[0]);
+      Head[0]->Prev = &N000002;
+      Head[0] = &N000001;
+   }
+      @(stdout);
+      putvec(stdout);
+      goodvec = getvec(stdin,stdout);
+   }
+}
+
+getvec(ifile,ofile)
+FILE *ifile;
+FILE *ofile;
+{
+   int i;
+   char *cvp,*evp,tc;
+   static char buf[5000];
+
+   if (feof(ifile))
+   {
+      return 0;
+   }
+   fgets(buf,5000,ifile);
+   if (feof(ifile))
+   {
+      return 0;
+   }
+   if (buf[0]=='q'&&buf[1]=='u'&&buf[2]=='i'&&buf [3]=='t')
+   {
+      return 0;
+   }
+   while (buf[0]=='*' || buf[0]=='\n')
+   {
+      fputs(buf,ofile);
+      fgets(buf,5000,ifile);
+      if (feof(ifile))
+      {
+	 return 0;
+      }
+   }
+   for (i=0 ; i<2 ; i++)
+   {
+      New[i] = 0;
+   }
+   cvp = buf;
+   for (i=0 ; i<2 ; i++)
+   {
+      while (*cvp == ' ' || *cvp == '\t')
+      {
+	 cvp++;
+      }
+      if (*cvp == '\n' || *cvp == '\0')
+      {
+	 break;
+      }
+      evp = cvp;
+      while (*evp != ' ' && 
+             *evp != '\t' && 
+             *evp != '\n' && 
+             *evp != '\0' && 
+             *evp != ',')
+      {
+	 evp++;
+      }
+      tc = *evp;
+      *evp = '\0';
+      New[i] = xtoi(cvp);
+      *evp = tc;
+      cvp = evp;
+      while (*cvp == ' ' || *cvp == '\t')
+      {
+	 cvp++;
+      }
+      if (*cvp == ',')
+      {
+	 cvp++;
+      }
+   }
+   return 1;
+}
+
+putvec(ifile)
+FILE *ifile;
+{
+   int i;
+
+   for (i=0 ; i<2 ; i++)
+   {
+      fprintf(ifile,"%x",Outputs[i]->Gate);
+      putc(',',ifile);
+   }
+   fprintf(ifile,"%x",Outputs[2]->Gate);
+   putc('\n',ifile);
+}
+
+xtoi(is)
+char *is;
+{
+   char *ws;
+   int rv;
+
+   rv = 0;
+   for (ws=is ; *ws != '\0' ; ws++)
+   {
+      rv <<=4;
+      if (*ws >= '1' && *ws <= '9')
+      {
+	 rv += *ws - '0';
+      }
+      else if (*ws >= 'a' && *ws <= 'f')
+      {
+	 rv += (*ws - 'a') + 10;
+      }
+      else if (*ws >= 'A' && *ws <= 'F')
+      {
+	 rv += (*ws - 'A') + 10;
+      }
+   }
+   return rv;
+}
+)";
+
+TEST(Golden, MainProgramOfTwoInputsAndThreeOutputs)
+{
+    // b is read by two gates: main splices its block N000001..N000002.
+    reset_globals();
+    NetBuilder b("top");
+    net* a = b.input("a");
+    net* c = b.input("b");
+    net* y = b.output("y");
+    net* z = b.output("z");
+    net* w = b.output("w");
+    b.add(gt::NOT, "not", {a}, {y});
+    b.add(gt::BUFF, "buff", {c}, {z});
+    b.add(gt::XOR, "xor", {c, y}, {w});
+    network* nw = b.finish();
+    capture([&](std::FILE* out) { eventgen::makec(nw, out); });
+    std::string text = capture([&](std::FILE* out) { eventgen::genmain(nw, out); });
+    std::string expected = main_program;
+    expected.replace(expected.find('@'), 1, nw->cname);
     EXPECT_EQ(text, expected);
 }
 }  // namespace
