@@ -77,20 +77,23 @@ void clock_check(const gate* g, const Layout& p, int W, std::FILE* out)
         std::fprintf(out, "      fprintf(stderr,\"FF:%s", name.c_str());
         std::fputs(p.family == Family::JK ? " has bad clocks\\n\");" : " has bad clocks\\n\");\n", out);
     } else if (cw == W) {
-        std::fprintf(out, "   if (%s != ((~%s)^(~0<<%d)))\n", c, c2, cw);
+        // Bits above the clock's width may be set in its variable (a
+        // complement sets them): only the low bits are compared.
+        unsigned mask = low_mask(cw);
+        std::fprintf(out, "   if (((%s^%s)&0x%x) != 0x%x)\n", c, c2, mask, mask);
         std::fprintf(out, "      fprintf(stderr,\"FF:%s", name.c_str());
         switch (p.family) {
         case Family::D:
             std::fputs(" has bad clocks at bit(s) %d\\n\",", out);
-            std::fprintf(out, "(~(%s^%s))^(~0<<%d) );\n", c, c2, cw);
+            std::fprintf(out, "(~(%s^%s))&0x%x );\n", c, c2, mask);
             break;
         case Family::JK:
             std::fputs(" has bad clocks at bit(s) %d\\n\",", out);
-            std::fprintf(out, " ((~(%s^%s))^(~0<<%d)) );\n", c, c2, cw);
+            std::fprintf(out, " ((~(%s^%s))&0x%x) );\n", c, c2, mask);
             break;
         default:
             std::fputs(" has bad clocks at bit(s) %d\",\n       ", out);
-            std::fprintf(out, " ((~(%s^%s))^(~0<<%d)) );\n", c, c2, cw);
+            std::fprintf(out, " ((~(%s^%s))&0x%x) );\n", c, c2, mask);
         }
     } else {
         report(p.family == Family::D ? "FF %s invalid clock width n" : "FF %s invalid clock width \n", g);

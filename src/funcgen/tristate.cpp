@@ -40,14 +40,17 @@ void tristate_code(const gate* g, const GateWidths& w, std::FILE* out)
     std::string name = cgen::format_text(g->name());
     const char* en = e->cname.c_str();
     const char* fn = f->cname.c_str();
+    // Complementary within the enable's width: a variable may hold set
+    // bits above its width (a complement sets them), so those are masked.
     if (W == 1) {
         std::fprintf(out, "   if (%s == %s)\n", en, fn);
         std::fprintf(out, "      fprintf(stderr,\"GATE:%s has bad enables\\n\");               \n", name.c_str());
     } else {
-        std::fprintf(out, "   if (%s != ((~%s)^(~0<<%d)))\n", en, fn, e->width);
+        unsigned mask = low_mask(e->width);
+        std::fprintf(out, "   if (((%s^%s)&0x%x) != 0x%x)\n", en, fn, mask, mask);
         std::fprintf(out, "      fprintf(stderr,\"GATE:%s", name.c_str());
         std::fprintf(out, " has bad enables at bit(s) %%d\\n\",");
-        std::fprintf(out, "(~(%s^%s))^(~0<<%d) );\n", en, fn, e->width);
+        std::fprintf(out, "(~(%s^%s))&0x%x );\n", en, fn, mask);
     }
 
     // tbufi complements its data word in place around the statement. A
@@ -56,12 +59,16 @@ void tristate_code(const gate* g, const GateWidths& w, std::FILE* out)
     bool inverting = g->type == gt::TBUFI;
     bool in_place = inverting && i->width != 1 && !is_constant(i);
     const char* in = i->cname.c_str();
-    if (in_place) std::fprintf(out, "%s = ~%s^(~0<<%d); \n", in, in, i->width);
+    // The complement stays within the data's width; a shift by 32 would be
+    // undefined, and a 32-bit word is complemented whole.
+    if (in_place && i->width == 32) std::fprintf(out, "%s = ~%s; \n", in, in);
+    else if (in_place) std::fprintf(out, "%s = ~%s^(~0<<%d); \n", in, in, i->width);
     Wrap data = inverting && !in_place ? negated(i) : widened(i);
     Wrap on = widened(e), off = negated(e);
     std::fprintf(out, " %s = (%s%s%s&%s%s%s)|(%s&%s%s%s);\n", o->cname.c_str(), data.before, data.name,
                  data.after, on.before, on.name, on.after, o->cname.c_str(), off.before, off.name, off.after);
-    if (in_place) std::fprintf(out, "%s = ~%s^(~0<<%d);\n", in, in, i->width);
+    if (in_place && i->width == 32) std::fprintf(out, "%s = ~%s;\n", in, in);
+    else if (in_place) std::fprintf(out, "%s = ~%s^(~0<<%d);\n", in, in, i->width);
 }
 
 }  // namespace funcgen

@@ -106,16 +106,16 @@ const Case tristate_cases[] = {
      "      fprintf(stderr,\"GATE:g has bad enables\\n\");               \n"
      " o = ((i?~0:0)&(e?~0:0))|(o&(!e?~0:0));\n"},
     {"word tgate", gt::TGATE, {{"i", 8}, {"e", 8}, {"f", 8}}, {{"o", 8}},
-     "   if (e != ((~f)^(~0<<8)))\n"
-     "      fprintf(stderr,\"GATE:g has bad enables at bit(s) %d\\n\",(~(e^f))^(~0<<8) );\n"
+     "   if (((e^f)&0xff) != 0xff)\n"
+     "      fprintf(stderr,\"GATE:g has bad enables at bit(s) %d\\n\",(~(e^f))&0xff );\n"
      " o = (i&e)|(o&~e);\n"},
     {"word tgate with one-bit enables", gt::TGATE, {{"i", 8}, {"e", 1}, {"f", 1}}, {{"o", 8}},
-     "   if (e != ((~f)^(~0<<1)))\n"
-     "      fprintf(stderr,\"GATE:g has bad enables at bit(s) %d\\n\",(~(e^f))^(~0<<1) );\n"
+     "   if (((e^f)&0x1) != 0x1)\n"
+     "      fprintf(stderr,\"GATE:g has bad enables at bit(s) %d\\n\",(~(e^f))&0x1 );\n"
      " o = (i&(e?~0:0))|(o&(!e?~0:0));\n"},
     {"word tbufi complements its data in place", gt::TBUFI, {{"i", 8}, {"e", 8}, {"f", 8}}, {{"o", 8}},
-     "   if (e != ((~f)^(~0<<8)))\n"
-     "      fprintf(stderr,\"GATE:g has bad enables at bit(s) %d\\n\",(~(e^f))^(~0<<8) );\n"
+     "   if (((e^f)&0xff) != 0xff)\n"
+     "      fprintf(stderr,\"GATE:g has bad enables at bit(s) %d\\n\",(~(e^f))&0xff );\n"
      "i = ~i^(~0<<8); \n"
      " o = (i&e)|(o&~e);\n"
      "i = ~i^(~0<<8);\n"},
@@ -124,8 +124,8 @@ const Case tristate_cases[] = {
      "      fprintf(stderr,\"GATE:g has bad enables\\n\");               \n"
      " o = ((!i?~0:0)&(e?~0:0))|(o&(!e?~0:0));\n"},
     {"tgate width errors still write", gt::TGATE, {{"i", 4}, {"e", 8}, {"f", 2}}, {{"o", 4}},
-     "   if (e != ((~f)^(~0<<8)))\n"
-     "      fprintf(stderr,\"GATE:g has bad enables at bit(s) %d\\n\",(~(e^f))^(~0<<8) );\n"
+     "   if (((e^f)&0xff) != 0xff)\n"
+     "      fprintf(stderr,\"GATE:g has bad enables at bit(s) %d\\n\",(~(e^f))&0xff );\n"
      " o = (i&e)|(o&~e);\n",
      "Gate g output has bad width\nGate g enables have differing widths\nGate g invalid input width combination\n"},
 };
@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Tristate, Templates, testing::ValuesIn(tristate_cases))
 
 const char* const d8 = " (d&c)|(S&~c) );\n";
 const char* const clocks8 =
-    "   if (c != ((~c2)^(~0<<8)))\n"
-    "      fprintf(stderr,\"FF:g has bad clocks at bit(s) %d\\n\",(~(c^c2))^(~0<<8) );\n";
+    "   if (((c^c2)&0xff) != 0xff)\n"
+    "      fprintf(stderr,\"FF:g has bad clocks at bit(s) %d\\n\",(~(c^c2))&0xff );\n";
 
 std::string cat(std::initializer_list<const char*> parts)
 {
@@ -184,8 +184,8 @@ const Case flipflop_cases[] = {
     {"dff outputs of differing widths", gt::DFF, {{"d", 8}, {"c", 1}}, {{"q", 8}, {"qn", 4}},
      "      S =( (d&(c?~0:0))|(S&(!c?~0:0)) );\n", "Flip flop g outputs have differing widths\n"},
     {"dff1 clocks of differing widths", gt::DFF1, {{"d", 8}, {"c", 8}, {"c2", 1}}, {{"q", 8}},
-     "   if (c != ((~c2)^(~0<<8)))\n"
-     "      fprintf(stderr,\"FF:g has bad clocks at bit(s) %d\\n\",(~(c^c2))^(~0<<8) );\n"
+     "   if (((c^c2)&0xff) != 0xff)\n"
+     "      fprintf(stderr,\"FF:g has bad clocks at bit(s) %d\\n\",(~(c^c2))&0xff );\n"
      "      S =( (d&c)|(S&~c) );\n",
      "Flip flop g clocks have differing widths\n"},
     {"one-bit jkff", gt::JKFF, {{"j", 1}, {"k", 1}, {"c", 1}}, {{"q", 1}},
@@ -195,8 +195,8 @@ const Case flipflop_cases[] = {
      "      fprintf(stderr,\"FF:g has bad clocks\\n\");"
      "      S =( (S&((!k?~0:0)|(!c?~0:0)))|(~S&((j?~0:0)&(c?~0:0))) );\n"},
     {"word jkff1", gt::JKFF1, {{"j", 8}, {"k", 8}, {"c", 8}, {"c2", 8}}, {{"q", 8}},
-     "   if (c != ((~c2)^(~0<<8)))\n"
-     "      fprintf(stderr,\"FF:g has bad clocks at bit(s) %d\\n\", ((~(c^c2))^(~0<<8)) );\n"
+     "   if (((c^c2)&0xff) != 0xff)\n"
+     "      fprintf(stderr,\"FF:g has bad clocks at bit(s) %d\\n\", ((~(c^c2))&0xff) );\n"
      "      S =( (S&(~k|~c))|(~S&(j&c)) );\n"},
     {"jkff4 one-bit clocks, word set and clear", gt::JKFF4,
      {{"j", 8}, {"k", 8}, {"c", 1}, {"c2", 1}, {"s", 8}, {"r", 8}}, {{"q", 8}},
@@ -209,9 +209,9 @@ const Case flipflop_cases[] = {
     {"one-bit tff", gt::TFF, {{"t", 1}, {"c", 1}}, {{"q", 1}},
      "      S =( (S&((!t?~0:0)|(!c?~0:0)))|(~S&(t?~0:0)&(c?~0:0)) );\n"},
     {"word tff1", gt::TFF1, {{"t", 8}, {"c", 8}, {"c2", 8}}, {{"q", 8}},
-     "   if (c != ((~c2)^(~0<<8)))\n"
+     "   if (((c^c2)&0xff) != 0xff)\n"
      "      fprintf(stderr,\"FF:g has bad clocks at bit(s) %d\",\n"
-     "        ((~(c^c2))^(~0<<8)) );\n"
+     "        ((~(c^c2))&0xff) );\n"
      "      S =( (S&(~t|~c))|(~S&t&c) );\n"},
     {"tff3 one-bit clear", gt::TFF3, {{"t", 1}, {"c", 1}, {"c2", 1}, {"r", 1}}, {{"q", 1}},
      "   if (c == c2 )\n"
