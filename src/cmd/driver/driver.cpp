@@ -1,10 +1,141 @@
-// Placeholder driver until it lands.
+// The phase sequence shared by both programs.
 #include "cmd/driver/driver.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "asmrom/asmaudit.h"
+#include "check/audit.h"
+#include "cmd/driver/compile.h"
+#include "cmd/driver/options.h"
+#include "flatten/construct.h"
+#include "flatten/expand.h"
+#include "flatten/refine.h"
+#include "frontend/dump.h"
+#include "frontend/listing.h"
 #include "frontend/parse.h"
 #include "model/conngbls.h"
-int run_driver(int, char**, Program which, const Backend&)
+#include "model/space.h"
+
+namespace {
+
+[[noreturn]] void stop(const char* message)
+{
+    std::fputs(message, stderr);
+    std::exit(100);
+}
+
+void stop_if_bad()
+{
+    if (cktbad) stop("Specification error\n");
+}
+
+// Standard output stays unbuffered on a terminal, so that C text and
+// messages interleave as written; into a file or pipe it is buffered.
+void set_stream_buffering()
+{
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
+    if (isatty(STDOUT_FILENO)) std::setvbuf(stdout, nullptr, _IONBF, 0);
+}
+
+struct Streams {
+    std::FILE* in = stdin;
+    std::FILE* out = stdout;
+    std::FILE* listing = stderr;
+    std::string cfile;  // empty when reading standard input: nothing is compiled
+    std::string base;
+};
+
+Streams open_streams(const Options& options)
+{
+    Streams s;
+    if (!options.has_input) return s;
+    s.in = std::fopen(options.input.c_str(), "r");
+    if (!s.in) {
+        std::fprintf(stderr, "Can't open input file %s\n", options.input.c_str());
+        std::exit(100);
+    }
+    s.base = base_name(options.input);
+    s.cfile = s.base + ".c";
+    if (std::FILE* f = std::fopen(s.cfile.c_str(), "w")) s.out = f;
+    if (options.listing) {
+        if (std::FILE* f = std::fopen((s.base + ".lis").c_str(), "w")) s.listing = f;
+    }
+    return s;
+}
+
+// Splits the parsed networks by kind, checks the state machines and
+// returns the top network: the first hardware network.
+network* select_top()
+{
+    network* asm_list = nullptr;
+    network* rest = nullptr;
+    network* memory_list = nullptr;
+    network* top = nullptr;
+    asmaud1(nwhead, asm_list, rest);
+    for (network* nw = asm_list; nw; nw = nw->next) asmaud2(nw);
+    memaud(rest, memory_list, top);
+    return top;
+}
+
+}  // namespace
+
+int run_driver(int argc, char** argv, Program which, const Backend& backend)
 {
     select_program(which);
-    parse(stdin, 1);
-    return cktbad ? 100 : 0;
+    install_space_handler();
+    set_stream_buffering();
+
+    const Options options = scan_options(argc, argv, program());
+    noprint = options.noprint;
+    readonly = options.readonly;
+    count_gates = options.count_gates;
+    profile = options.profile;
+    debug = options.debug;
+
+    Streams streams = open_streams(options);
+
+    parse(streams.in, 1);
+    if (streams.in != stdin) std::fclose(streams.in);
+    stop_if_bad();
+
+    nwfixwire(nwhead);
+    network* top = select_top();
+    if (!top) stop("Error, no circuits   _   Specification error\n");
+
+    sgtype2(top);
+    expand(top);
+
+    if (options.listing) {
+        prnetwk(top, streams.listing);
+        if (options.debug) Dprnetwk(top, streams.listing);
+        if (streams.listing != stderr) std::fclose(streams.listing);
+    }
+
+    audit(top, 0);
+    stop_if_bad();
+
+    backend.makec(top, streams.out);
+    if (profile) {
+        std::fflush(streams.out);
+        std::exit(100);
+    }
+    stop_if_bad();
+
+    backend.genmain(top, streams.out);
+    if (streams.out != stdout)
+        std::fclose(streams.out);
+    else
+        std::fflush(stdout);
+    stop_if_bad();
+
+    if (!streams.cfile.empty()) {
+        if (options.preprocess) std::fputs("Doing C compilation\n", stderr);
+        if (!run_command(compile_words(program(), streams.cfile, streams.base)))
+            stop("C compilation failed\n");
+    }
+    return 0;
 }

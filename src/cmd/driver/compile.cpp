@@ -1,0 +1,60 @@
+#include "cmd/driver/compile.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#ifndef CKT_DEFAULT_LIBDRIVER
+#define CKT_DEFAULT_LIBDRIVER ""
+#endif
+
+namespace {
+// The library text: LIBDRIVER when set; otherwise the run-time library for
+// cktfunc and nothing for cktevent.
+std::string library_text(const ProgramTraits& traits)
+{
+    if (const char* value = std::getenv("LIBDRIVER")) return value;
+    return traits.which == Program::func ? CKT_DEFAULT_LIBDRIVER : "";
+}
+
+const char* compiler(const ProgramTraits& traits)
+{
+    return traits.which == Program::func ? "cc" : "gcc";
+}
+}  // namespace
+
+std::vector<std::string> compile_words(const ProgramTraits& traits, const std::string& cfile,
+                                       const std::string& base)
+{
+    std::vector<std::string> words{compiler(traits), cfile};
+    std::istringstream library(library_text(traits));
+    for (std::string word; library >> word;) words.push_back(word);
+    words.push_back("-o");
+    words.push_back(base);
+    return words;
+}
+
+std::string compile_text(const ProgramTraits& traits, const std::string& cfile,
+                         const std::string& base)
+{
+    return std::string(compiler(traits)) + " " + cfile + " " + library_text(traits) + " -o " +
+           base + "\n";
+}
+
+bool run_command(const std::vector<std::string>& words)
+{
+    pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        std::vector<char*> args;
+        for (const std::string& w : words) args.push_back(const_cast<char*>(w.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}

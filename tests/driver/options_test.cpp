@@ -1,0 +1,90 @@
+// Option scanning, base names and the compile command.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "cmd/driver/compile.h"
+#include "cmd/driver/options.h"
+
+namespace {
+
+Options scan(Program which, std::vector<std::string> args)
+{
+    select_program(which);
+    args.insert(args.begin(), "prog");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return scan_options(static_cast<int>(argv.size()), argv.data(), program());
+}
+
+TEST(Options, LettersAreCaseInsensitiveAndStopAtTheFileName)
+{
+    Options o = scan(Program::event, {"-Tp", "-xyz", "-", "adder.ckt", "-d"});
+    EXPECT_TRUE(o.listing);
+    EXPECT_TRUE(o.noprint);
+    EXPECT_FALSE(o.debug);  // after the file name: ignored
+    EXPECT_TRUE(o.has_input);
+    EXPECT_EQ(o.input, "adder.ckt");
+}
+
+TEST(Options, CountAndProfileBelongToCktevent)
+{
+    Options event = scan(Program::event, {"-cq", "x.ckt"});
+    EXPECT_TRUE(event.count_gates);
+    EXPECT_TRUE(event.profile);
+    Options func = scan(Program::func, {"-cq", "x.ckt"});
+    EXPECT_FALSE(func.count_gates);
+    EXPECT_FALSE(func.profile);
+}
+
+TEST(Options, DebugImpliesListingAndNoFileMeansStandardInput)
+{
+    Options o = scan(Program::func, {"-dnr"});
+    EXPECT_TRUE(o.listing);
+    EXPECT_TRUE(o.debug);
+    EXPECT_TRUE(o.preprocess);
+    EXPECT_TRUE(o.readonly);
+    EXPECT_FALSE(o.has_input);
+}
+
+TEST(BaseName, CutsAtTheFirstDotOfTheLastComponent)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"adder.ckt", "adder"},
+        {"old.dir/adder.ckt", "old.dir/adder"},
+        {"./adder.ckt", "./adder"},
+        {"a.b.c", "a"},
+        {"dir/.hidden.ckt", "dir/.hidden"},
+        {"noext", "noext"},
+        {"a_name_that_is_longer_than_thirty_characters", "a_name_that_is_longer_than_thirty_characters"},
+        {"/abs/path/x.ckt", "/abs/path/x"},
+    };
+    for (auto [input, base] : cases) EXPECT_EQ(base_name(input), base) << input;
+}
+
+TEST(Compile, CommandTextAndWords)
+{
+    unsetenv("LIBDRIVER");
+    select_program(Program::event);
+    EXPECT_EQ(compile_text(program(), "adder.c", "adder"), "gcc adder.c  -o adder\n");
+    EXPECT_EQ(compile_words(program(), "adder.c", "adder"),
+              (std::vector<std::string>{"gcc", "adder.c", "-o", "adder"}));
+
+    setenv("LIBDRIVER", "-lm  lib one.a", 1);
+    select_program(Program::func);
+    EXPECT_EQ(compile_text(program(), "my file.c", "my file"), "cc my file.c -lm  lib one.a -o my file\n");
+    EXPECT_EQ(compile_words(program(), "my file.c", "my file"),
+              (std::vector<std::string>{"cc", "my file.c", "-lm", "lib", "one.a", "-o", "my file"}));
+    unsetenv("LIBDRIVER");
+}
+
+TEST(Compile, CktfuncLinksTheRunTimeLibraryByDefault)
+{
+    unsetenv("LIBDRIVER");
+    select_program(Program::func);
+    std::vector<std::string> words = compile_words(program(), "x.c", "x");
+    ASSERT_EQ(words.size(), 5u);
+    EXPECT_NE(words[2].find("libcktdriver.a"), std::string::npos) << words[2];
+}
+
+}  // namespace
