@@ -1,7 +1,9 @@
 // Declarations, scheduling and the loop check of the network function.
 #include <gtest/gtest.h>
 
+#include "funcgen/calls.h"
 #include "funcgen/funcgen.h"
+#include "model/dictionary.h"
 #include "model/conngbls.h"
 #include "model/program.h"
 #include "netbuild.h"
@@ -217,6 +219,43 @@ TEST_F(Makec, NothingWhenAnErrorIsPending)
     b.add(gt::BUF, {b.input("a")}, {b.output("y")});
     cktbad = 1;
     EXPECT_EQ(make(b.finish()).code, "");
+}
+
+}  // namespace
+
+namespace {
+
+// A call of a state machine whose second output is "current_state": its
+// state variable is declared, that output is set from it before any gate
+// runs, and the call itself is reported until state machines land.
+TEST_F(Makec, StateMachineCallState)
+{
+    for (bool ilp32 : {true, false}) {
+        fresh_run(ilp32);
+        NetBuild called("sm");
+        called.input("x");
+        called.output("done");
+        called.output("current_state", 4);
+        network* sm = called.finish();
+        sm->kind = codes().asm_network;
+        ASSERT_NE(dictadd("sm", DICT_NETWORK, sm), nullptr);
+
+        NetBuild b;
+        net* a = b.input("a");
+        net* done = b.output("done");
+        net* st = b.output("st", 4);
+        gate* call = b.add(gt::CALL, {a}, {done, st}, "m", "sm");
+        call->calltype = codes().asm_network;
+        EXPECT_EQ(funcgen::outindex(call), 2);
+        Made m = make(b.finish());
+        dictcln();
+        EXPECT_NE(m.code.find(ilp32 ? "unsigned long _v___C000004=0; /* m */\n" : "unsigned int _v___C000004=0; /* m */\n"),
+                  std::string::npos)
+            << m.code;
+        EXPECT_NE(m.code.find("{\n   /* gate m */\n   __C000003 = _v___C000004;\n   /* gate m */\n"), std::string::npos)
+            << m.code;
+        EXPECT_EQ(m.err, "Gate m: calls of sm are not implemented yet\n");
+    }
 }
 
 }  // namespace
