@@ -128,12 +128,13 @@ TEST_F(FuncE2E, FlipFlopSequences)
 TEST_F(FuncE2E, WordFlipFlopsWithComplementaryClocks)
 {
     const char* description =
-        "reg: circuit\n inputs d, c\n outputs q\n"
-        " wire d, width=4\n wire c, width=4\n wire cn, width=4\n wire q, width=4\n"
-        " not c,cn\n dff1 (d,c,cn),q\n endcircuit\n";
-    // Step 2 loads only the two low bits: (a&3)|(5&~3) = 6.
+        "reg: circuit\n inputs d, c\n outputs q, qn\n"
+        " wire d, width=4\n wire c, width=4\n wire cn, width=4\n wire q, width=4\n wire qn, width=4\n"
+        " not c,cn\n dff1 (d,c,cn),(q,qn)\n endcircuit\n";
+    // Step 2 loads only the two low bits: (a&3)|(5&~3) = 6. The second
+    // output is the bitwise complement.
     RunResult r = simulate(description, "5 f\n a 3\n0 0\n6 c\n");
-    EXPECT_EQ(r.out, "0\n5\n6\n6\n");
+    EXPECT_EQ(r.out, "0,f\n5,a\n6,9\n6,9\n");
     EXPECT_EQ(r.err, "");
 }
 
