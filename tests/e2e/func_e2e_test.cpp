@@ -138,6 +138,19 @@ TEST_F(FuncE2E, WordFlipFlopsWithComplementaryClocks)
     EXPECT_EQ(r.err, "");
 }
 
+// Set forces ones where it is true, clear forces zeros where it is false,
+// whatever the clock does.
+TEST_F(FuncE2E, WordSetAndClear)
+{
+    const char* description =
+        "sr: circuit\n inputs d, c, c2, s, r\n outputs q\n"
+        " wire d, width=4\n wire s, width=4\n wire r, width=4\n wire q, width=4\n"
+        " dff4 (d,c,c2,s,r),q\n endcircuit\n";
+    RunResult r = simulate(description, "5 1 0 0 f\n0 0 1 0 3\n0 0 1 8 f\n0 0 1 0 f\n");
+    EXPECT_EQ(r.out, "0\n5\n1\n9\n");
+    EXPECT_EQ(r.err, "");
+}
+
 TEST_F(FuncE2E, CommentsQuitAndOptions)
 {
     const char* description = "inv: circuit\n inputs a\n outputs y\n wire a, width=4\n wire y, width=4\n not a,y\n endcircuit\n";
