@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "event_build.h"
 #include "func_randnet.h"
 #include "support/run.h"
 
@@ -184,14 +185,14 @@ TEST_F(FuncE2E, CombinationalLoopStopsTheRun)
               "Specification error\n");
 }
 
-// Seeded random networks of simple gates, checked against a direct
-// evaluation of the same gates.
+// Seeded random networks of simple gates, against the reference evaluator.
 TEST_F(FuncE2E, RandomGateNetworks)
 {
     for (unsigned seed = 1; seed <= 4; ++seed) {
-        RandomNetwork net = random_network(seed, 6, 60);
-        RunResult r = simulate(net.description, net.vectors);
-        EXPECT_EQ(r.out, net.expected) << "seed " << seed << "\n" << net.description;
+        std::string description = random_network(seed, 8, 60);
+        refeval::Expected expected = reference(description, refeval::test_vectors(8, 64, seed));
+        RunResult r = simulate(description, expected.input);
+        EXPECT_EQ(r.out, expected.output) << "seed " << seed << "\n" << description;
     }
 }
 
