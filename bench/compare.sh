@@ -79,6 +79,7 @@ if [ $keep -eq 1 ]; then
     echo "compare: work folder $work" >&2
 else
     trap 'rm -rf "$work"' EXIT
+    trap 'exit 130' INT TERM
 fi
 
 report="$work/report.md"

@@ -1,59 +1,59 @@
 #!/usr/bin/env python3
-"""Writes a hierarchical description of N two-input gates (N a multiple of
-1000) to standard output.
+"""Writes a hierarchical description to standard output.
 
-`blk` holds 100 gates built like gen_flat.py's (each reads the previous
-gate's output and one earlier signal chosen by a seeded generator); `grp`
-chains ten `blk` calls; the top circuit chains N / 1000 `grp` calls, so the
-flattened top circuit has exactly N gates."""
-import random
+  gen_hier.py calls N   the top circuit calls a 10-gate circuit N times
+  gen_hier.py levels N  the same N copies of the 10-gate circuit reached
+                        through four levels: top -> blk (x10) -> sub (x10)
+                        -> cell; N must be a multiple of 100
+
+Each call reads the previous call's output and one top input, so every
+signal is driven and used and the description passes the audit."""
 import sys
 
-WIDTH = 10        # ports of blk and grp
-BLOCK_GATES = 100
-BLOCKS_PER_GROUP = 10
+INPUTS = 32
 
 
-def names(prefix, count=WIDTH):
-    return ",".join(f"{prefix}{k}" for k in range(count))
-
-
-def write_block(out, rng):
-    out.write("blk: circuit\n")
-    out.write(f" inputs {names('a')}\n")
-    first_out = BLOCK_GATES - WIDTH
-    out.write(" outputs " + ",".join(f"n{k}" for k in range(first_out, BLOCK_GATES)) + "\n")
+def cell(out):
+    out.write(" circuit cell\n inputs a, b\n outputs y\n")
     kinds = ("nand", "nor", "and", "or", "xor")
-    for k in range(BLOCK_GATES):
-        a = f"n{k - 1}" if k > 0 else "a0"
-        b = f"a{k % WIDTH}" if k < WIDTH else f"n{rng.randrange(k - 1)}"
-        out.write(f" {kinds[k % len(kinds)]} ({a},{b}),n{k}\n")
+    for k in range(1, 11):
+        first = "a" if k == 1 else f"t{k - 1}"
+        second = "b" if k <= 2 else ("a" if k == 3 else f"t{k - 2}")
+        result = "y" if k == 10 else f"t{k}"
+        out.write(f"g{k}: {kinds[(k - 1) % len(kinds)]} ({first},{second}), {result}\n")
     out.write(" endcircuit\n")
 
 
-def write_chain(out, name, callee, count, inputs_prefix):
-    """A circuit `name` that chains `count` calls of `callee`."""
-    out.write(f"{name}: circuit\n")
-    out.write(f" inputs {names(inputs_prefix)}\n")
-    out.write(f" outputs {names('y')}\n")
-    previous = inputs_prefix
+def chain(out, name, callee, count):
+    """A circuit of `count` calls of `callee` in a chain."""
+    out.write(f" circuit {name}\n inputs p, q\n outputs r\n")
     for k in range(count):
-        outputs = "y" if k == count - 1 else f"t{k}_"
-        out.write(f"c{k}: {callee} ({names(previous)}),({names(outputs)})\n")
-        previous = outputs
+        first = "p" if k == 0 else f"m{k - 1}"
+        result = "r" if k == count - 1 else f"m{k}"
+        out.write(f"c{k}: {callee} ({first},q), {result}\n")
+    out.write(" endcircuit\n")
+
+
+def top(out, callee, count):
+    inputs = min(INPUTS, count)
+    out.write(" circuit top\n inputs " + ", ".join(f"i{k}" for k in range(inputs)) + "\n")
+    out.write(f" outputs n{count - 1}\n")
+    for k in range(count):
+        first = "i0" if k == 0 else f"n{k - 1}"
+        out.write(f"u{k}: {callee} ({first},i{k % inputs}), n{k}\n")
     out.write(" endcircuit\n")
 
 
 def main():
-    n = int(sys.argv[1])
-    seed = int(sys.argv[2]) if len(sys.argv) > 2 else 1
-    if n % (BLOCK_GATES * BLOCKS_PER_GROUP):
-        sys.exit("gen_hier.py: the gate count must be a multiple of 1000")
-    rng = random.Random(seed)
+    mode, n = sys.argv[1], int(sys.argv[2])
     out = sys.stdout
-    write_chain(out, "top", "grp", n // (BLOCK_GATES * BLOCKS_PER_GROUP), "i")
-    write_chain(out, "grp", "blk", BLOCKS_PER_GROUP, "a")
-    write_block(out, rng)
+    if mode == "calls":
+        top(out, "cell", n)
+    else:
+        top(out, "blk", n // 100)
+        chain(out, "blk", "sub", 10)
+        chain(out, "sub", "cell", 10)
+    cell(out)
 
 
 if __name__ == "__main__":

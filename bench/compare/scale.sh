@@ -4,7 +4,10 @@
 # through the C compile the program would start; wall time and peak memory
 # of each step. Prints a markdown table and the bottleneck notes.
 #
-#   scale.sh BIN_DIR WORK_DIR TIME_LIMIT_SECONDS SIZE...
+# Flat: bench/gen_flat.py. Hierarchical: bench/gen_hier.py's four-level
+# form, top -> blk -> sub -> a 10-gate cell, SIZE / 10 cells in all.
+#
+#   scale.sh BIN_DIR WORK_DIR TIME_LIMIT_SECONDS SIZE...  (SIZE a multiple of 1000)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -29,7 +32,13 @@ for shape in flat hier; do
         prev=""
         for n in "${sizes[@]}"; do
             desc="$work/$shape$n.ckt"
-            [ -e "$desc" ] || python3 "$root/bench/gen_$shape.py" "$n" > "$desc"
+            if [ ! -e "$desc" ]; then
+                if [ $shape = flat ]; then
+                    python3 "$root/bench/gen_flat.py" "$n" > "$desc"
+                else
+                    python3 "$root/bench/gen_hier.py" levels $((n / 10)) > "$desc"
+                fi
+            fi
             echo "== scale: $prog $shape $n" >&2
             c_file="$work/$shape$n.$prog.c"
             st=0
