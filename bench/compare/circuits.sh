@@ -3,16 +3,17 @@
 # Icarus Verilog and Verilator on the same vectors, checks that all print the
 # same text, and prints markdown tables of speed and build time.
 #
-#   circuits.sh BIN_DIR WORK_DIR ISCAS_DIR VECTORS SIMULATORS CIRCUIT...
+#   circuits.sh BIN_DIR WORK_DIR ISCAS_DIR VECTORS REPEAT SIMULATORS CIRCUIT...
 #
-# SIMULATORS is a comma-separated subset of func,event,icarus,verilator.
+# SIMULATORS is a comma-separated subset of func,event,icarus,verilator;
+# each simulator runs REPEAT times per vector set and the fastest run counts.
 # Progress goes to standard error; the tables to standard output.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-bin=$1 work=$2 iscas=$3 vectors=$4 simulators=$5
-shift 5
+bin=$1 work=$2 iscas=$3 vectors=$4 repeat=$5 simulators=$6
+shift 6
 circuits=("$@")
 IFS=, read -r -a sims <<< "$simulators"
 has() { [[ ",$simulators," == *",$1,"* ]]; }
@@ -56,8 +57,21 @@ build_ours() {
     echo "$t_comp $(awk -v a="$t_all" -v b="$t_comp" 'BEGIN { printf "%.3f", a - b }')"
 }
 
-# run_sim SIM CIRCUIT VECFILE OUTFILE: runs one simulator, prints seconds.
+# run_sim SIM CIRCUIT VECFILE OUTFILE: runs one simulator REPEAT times and
+# prints the least CPU seconds.
 run_sim() {
+    local sim=$1 ckt=$2 vec=$3 out=$4 t best="" k
+    for ((k = 0; k < repeat; k++)); do
+        run_once "$sim" "$ckt" "$vec" "$out" || return 1
+        t=$(cat "$out.secs")
+        if [ -z "$best" ] || awk -v a="$t" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$t; fi
+    done
+    rm -f "$out.secs"
+    echo "$best"
+}
+
+# run_once SIM CIRCUIT VECFILE OUTFILE: one run; its CPU seconds go to OUTFILE.secs.
+run_once() {
     local sim=$1 ckt=$2 vec=$3 out=$4 t
     case $sim in
         func) timed t "$work/func/$ckt" < "$vec" > "$out" ;;
@@ -65,7 +79,7 @@ run_sim() {
         icarus) timed t vvp -n "$work/icarus/$ckt.vvp" < "$vec" > "$out" ;;
         verilator) timed t "$work/verilator/$ckt/$ckt" < "$vec" > "$out" ;;
     esac || die "${label[$sim]} simulator of $ckt failed (status $?)"
-    echo "$t"
+    echo "$t" > "$out.secs"
 }
 
 for ckt in "${circuits[@]}"; do
@@ -148,7 +162,7 @@ echo "Outputs: $agree."
 echo
 echo "### Random vectors ($vectors per circuit, every input drawn anew)"
 echo
-echo "Vectors per CPU second (user + system time of the whole run, reading vectors and printing outputs included)."
+echo "Vectors per CPU second (user + system time of the whole run, reading vectors and printing outputs included; the fastest of $repeat run(s))."
 echo
 echo "| circuit | gates | cktfunc | cktevent | Icarus | Verilator | cktfunc / Verilator | cktevent / Icarus |"
 echo "|---|--:|--:|--:|--:|--:|--:|--:|"
