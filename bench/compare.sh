@@ -56,8 +56,8 @@ done
 need=()
 [[ ,$simulators, == *,icarus,* ]] && ! command -v iverilog > /dev/null && need+=(iverilog)
 [[ ,$simulators, == *,verilator,* ]] && ! command -v verilator > /dev/null && need+=(verilator)
+[[ ,$simulators, == *,verilator,* ]] && ! command -v make > /dev/null && need+=(make)
 command -v python3 > /dev/null || need+=(python3)
-[ -x /usr/bin/time ] || need+=(time)
 if [ ${#need[@]} -gt 0 ]; then
     echo "compare: installing ${need[*]}" >&2
     sudo=""

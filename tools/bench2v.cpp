@@ -150,6 +150,8 @@ std::size_t line_chars(std::size_t inputs) { return 4 * inputs + 80; }
 // empty lines are echoed; "quit", end of input or a last line without a
 // line end stop; otherwise one hexadecimal field per input is scanned, the
 // inputs set, and after one time step the outputs printed as %x with commas.
+// $sscanf separates fields at blanks and tabs only: a comma between fields,
+// which the generated simulators accept, ends the scan here.
 void write_icarus_bench(std::ostream& out, const bench::Netlist& nl, const Names& names,
                         const std::string& module) {
     const std::size_t n = nl.inputs.size();
