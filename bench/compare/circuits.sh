@@ -162,7 +162,9 @@ echo "Outputs: $agree."
 echo
 echo "### Random vectors ($vectors per circuit, every input drawn anew)"
 echo
-echo "Vectors per CPU second (user + system time of the whole run, reading vectors and printing outputs included; the fastest of $repeat run(s))."
+fastest=""
+[ "$repeat" -eq 1 ] || fastest="; the fastest of $repeat runs"
+echo "Vectors per CPU second (user + system time of the whole run, reading vectors and printing outputs included$fastest)."
 echo
 echo "| circuit | gates | cktfunc | cktevent | Icarus | Verilator | cktfunc / Verilator | cktevent / Icarus |"
 echo "|---|--:|--:|--:|--:|--:|--:|--:|"
