@@ -70,8 +70,9 @@ void NetBuild::attribute(gate* g, const std::string& name, const std::vector<std
     attrhold* a = make_record<attrhold>();
     a->name = name;
     a->values = values;
-    a->next = g->attributes;
-    g->attributes = a;
+    attrhold** tail = &g->attributes;
+    while (*tail) tail = &(*tail)->next;
+    *tail = a;
     ++g->attr_count;
 }
 

@@ -19,6 +19,7 @@ public:
     // A gate; `ctype` defaults to the type word being irrelevant.
     gate* add(int type, const std::vector<net*>& in, const std::vector<net*>& out, const std::string& name = "",
               const std::string& ctype = "");
+    // Appends an attribute to the gate's list (list order = call order).
     void attribute(gate* g, const std::string& name, const std::vector<std::string>& values);
 
     // The network with its netlist in port order, then the wires.

@@ -282,14 +282,6 @@ TEST_F(Templates, BitElements)
     }
 }
 
-TEST_F(Templates, BlocksAreReportedUntilTheirGeneratorsLand)
-{
-    NetBuild b;
-    Generated got = generate(one_gate(b, gt::MUX, {{"a", 1}, {"b", 1}, {"s", 1}}, {{"o", 1}}, "mux"));
-    EXPECT_EQ(got.err, "Gate g: mux blocks are not implemented yet\n");
-    EXPECT_EQ(cktbad, 1);
-}
-
 TEST_F(Templates, NamesInSimulatorMessagesAreEscaped)
 {
     NetBuild b;
