@@ -215,7 +215,7 @@ void Cfbdmux(gate* g, int W, std::FILE* out)
             return;
         }
         demux_initial(g, out);
-        switch_on_word(select, select->width, out);
+        std::fprintf(out, "   switch (%d&%s)\n   {\n", decimal_mask(select->width), select->cname.c_str());
         demux_switch_body(g, out);
     } else if (one_bit(g->pins[1])) {
         if (!inputs_of_width(g, 0, n, 1, "DEMUX %s input %s Invalid width\n")) return;
