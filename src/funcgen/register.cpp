@@ -122,7 +122,7 @@ void update(const gate* g, const RegisterDesc& d, std::FILE* out)
     if (const net* left = pin(LEFT)) {
         const net* serial = pin(SERIAL_RIGHT);
         std::string shifted = serial ? text("(%s<<1)|(1&%s)", R, serial->cname.c_str()) : text("(%s<<1)", R);
-        if (!cut.empty()) shifted = "(" + shifted + ")" + cut;
+        if (!cut.empty()) shifted = (serial ? "(" + shifted + ")" : shifted) + cut;
         chain.when(left, true, text("%s = %s;", R, shifted.c_str()));
     }
     if (const net* right = pin(RIGHT)) {
