@@ -128,12 +128,15 @@ void counter_inputs(const gate* g, const CounterDesc& d, StateShape& s, int& in_
     if (!good) s.failed = true;
 }
 
-void counter_outputs(const gate* g, const CounterDesc& d, StateShape& s, int& out_width)
+// False when the count is wrong: then nothing more is checked.
+bool counter_outputs(const gate* g, const CounterDesc& d, StateShape& s, int& out_width)
 {
     const char* C = "COUNTER";
     const int m = g->output_count;
-    if (m < s.statuses + (d.dataout ? 1 : 0) || (!d.dataout && m != s.statuses))
-        return report(g, s, "COUNTER %s invalid output count\n");
+    if (m < s.statuses + (d.dataout ? 1 : 0) || (!d.dataout && m != s.statuses)) {
+        report(g, s, "COUNTER %s invalid output count\n");
+        return false;
+    }
     s.data_outputs = m - s.statuses;
     bool good = true;
     if (d.dataout) {
@@ -145,6 +148,7 @@ void counter_outputs(const gate* g, const CounterDesc& d, StateShape& s, int& ou
     }
     good = one_bit_pins(g, C, true, s.data_outputs, s.statuses) && good;
     if (!good) s.failed = true;
+    return true;
 }
 
 void counter_pins(const gate* g, CounterDesc& d)
@@ -153,7 +157,7 @@ void counter_pins(const gate* g, CounterDesc& d)
     int in_width = 0, out_width = 0;
     counter_inputs(g, d, s, in_width);
     if (s.failed) return;
-    counter_outputs(g, d, s, out_width);
+    if (!counter_outputs(g, d, s, out_width)) return;
     if (in_width && out_width && in_width != out_width)
         report(g, s, "COUNTER %s input and output widths don't agree\n");
     if (!in_width && !out_width && !d.declared) report(g, s, "COUNTER %s cannot determine width\n");
