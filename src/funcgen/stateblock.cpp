@@ -5,7 +5,7 @@
 
 #include "cgen/ctext.h"
 #include "funcgen/blockrules.h"
-#include "funcgen/ctype.h"
+#include "funcgen/vartype.h"
 #include "model/dictionary.h"
 #include "model/space.h"
 
