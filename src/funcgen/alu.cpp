@@ -45,7 +45,7 @@ void control_attribute(const gate* g, const attrhold* a, AluShape& s, bool seen[
         if (v == "carryin" || v == "cenable") {
             bool& once = seen[v == "cenable"];
             if (once) {
-                block_error("ALU %s duplicate control attribute %s\n", g->name(), v.c_str());
+                report_error("ALU %s duplicate control attribute %s\n", g->name(), v.c_str());
                 s.failed = true;
             }
             once = true;
@@ -53,7 +53,7 @@ void control_attribute(const gate* g, const attrhold* a, AluShape& s, bool seen[
         } else if (is_number(v)) {
             s.control_width += static_cast<int>(number(v));
         } else {
-            block_error("ALU %s invalid control attribute %s\n", g->name(), v.c_str());
+            report_error("ALU %s invalid control attribute %s\n", g->name(), v.c_str());
             s.failed = true;
         }
     }
@@ -67,10 +67,10 @@ void status_attribute(const gate* g, const attrhold* a, AluShape& s)
         for (int k = 0; k < 3; ++k)
             if (v == names[k]) which = k;
         if (which < 0) {
-            block_error("ALU %s invalid status attribute %s\n", g->name(), v.c_str());
+            report_error("ALU %s invalid status attribute %s\n", g->name(), v.c_str());
             s.failed = true;
         } else if (s.status[which]) {
-            block_error("ALU %s duplicate status attribute %s\n", g->name(), v.c_str());
+            report_error("ALU %s duplicate status attribute %s\n", g->name(), v.c_str());
             s.failed = true;
         } else {
             s.status[which] = ++s.status_count;
@@ -81,7 +81,7 @@ void status_attribute(const gate* g, const attrhold* a, AluShape& s)
 void function_attribute(const gate* g, const attrhold* a, AluShape& s)
 {
     auto invalid = [&](const std::string& v) {
-        block_error("ALU %s invalid function attribute %s\n", g->name(), v.c_str());
+        report_error("ALU %s invalid function attribute %s\n", g->name(), v.c_str());
         s.failed = true;
     };
     const auto& v = a->values;
@@ -97,7 +97,7 @@ void function_attribute(const gate* g, const attrhold* a, AluShape& s)
         if (s.failed) continue;
         int& entry = s.table[number(v[i])];
         if (entry) {
-            block_error("ALU %s duplicate function definition for %s\n", g->name(), v[i].c_str());
+            report_error("ALU %s duplicate function definition for %s\n", g->name(), v[i].c_str());
             s.failed = true;
         } else {
             entry = function;
@@ -117,7 +117,7 @@ AluShape alu_attributes(const gate* g)
         else if (a->name == "function")
             function_attribute(g, a, s);
         else {
-            block_error("ALU %s invalid attribute %s\n", g->name(), a->name.c_str());
+            report_error("ALU %s invalid attribute %s\n", g->name(), a->name.c_str());
             s.failed = true;
         }
     }
@@ -136,7 +136,7 @@ bool check_one_bit(const gate* g, int first, int count, bool output)
     for (int i = first; i < first + count; ++i) {
         const net* n = g->pins[output ? g->input_count + i : i];
         if (!one_bit(n)) {
-            block_error("ALU %s %s %s invalid width\n", g->name(), output ? "output" : "input", n->name());
+            report_error("ALU %s %s %s invalid width\n", g->name(), output ? "output" : "input", n->name());
             good = false;
         }
     }
@@ -147,11 +147,11 @@ bool alu_outputs(const gate* g, const AluShape& s, AluPins& p)
 {
     bool good = true;
     if (s.control_width < 1) {
-        block_error("ALU %s no control inputs specified\n", g->name());
+        report_error("ALU %s no control inputs specified\n", g->name());
         good = false;
     }
     if (g->output_count < s.status_count + 1) {
-        block_error("ALU %s invalid output count\n", g->name());
+        report_error("ALU %s invalid output count\n", g->name());
         return false;
     }
     p.results = g->output_count - s.status_count;
@@ -171,7 +171,7 @@ bool alu_operand(const gate* g, int first, int width, int rest, bool exact, Oper
 {
     const int n = g->input_count;
     auto bad_count = [&] {
-        block_error("ALU %s invalid input count\n", g->name());
+        report_error("ALU %s invalid input count\n", g->name());
         return false;
     };
     if (first >= n) return bad_count();
@@ -183,7 +183,7 @@ bool alu_operand(const gate* g, int first, int width, int rest, bool exact, Oper
     op = {first, 1, false};
     if (exact && n - first != 1) return bad_count();
     if (g->pins[first]->width != width) {
-        block_error("ALU %s input %s invalid width\n", g->name(), g->pins[first]->name());
+        report_error("ALU %s input %s invalid width\n", g->name(), g->pins[first]->name());
         return false;
     }
     return true;
@@ -192,7 +192,7 @@ bool alu_operand(const gate* g, int first, int width, int rest, bool exact, Oper
 bool alu_inputs(const gate* g, const AluShape& s, AluPins& p)
 {
     if (g->input_count < 3) {
-        block_error("ALU %s invalid input count\n", g->name());
+        report_error("ALU %s invalid input count\n", g->name());
         return false;
     }
     return alu_operand(g, 0, p.W, 2, false, p.a) && alu_operand(g, p.a.first + p.a.count, p.W, 1, false, p.b) &&
@@ -242,9 +242,9 @@ void function_code(const gate* g, int function, const AluPins& p, const AluNames
     case 23: std::fprintf(out, "\t    %s = %s-%s;\n", Z, B, A), compare_first = A, compare_second = B; break;
     default:
         if (function >= first_unimplemented && function <= last_function)
-            block_error("ALU %s function not implemented yet\n", g->name());
+            report_error("ALU %s function not implemented yet\n", g->name());
         else
-            block_error("ALU %s Don't know how to generate code for %d\n", g->name(), function);
+            report_error("ALU %s Don't know how to generate code for %d\n", g->name(), function);
         return;
     }
     if (!carry) return;

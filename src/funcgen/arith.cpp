@@ -17,16 +17,16 @@ Carries adder_attributes(const gate* g)
     Carries c;
     for (const attrhold* a = g->attributes; a; a = a->next) {
         if (a->name != "carry") {
-            block_error("ADDER %s invalid attribute %s\n", g->name(), a->name.c_str());
+            report_error("ADDER %s invalid attribute %s\n", g->name(), a->name.c_str());
             continue;
         }
         for (const std::string& v : a->values) {
             if (v == "in" || v == "out") {
                 bool& seen = v == "in" ? c.in : c.out;
-                if (seen) block_error("ADDER %s duplicate carry %s attribute\n", g->name(), v.c_str());
+                if (seen) report_error("ADDER %s duplicate carry %s attribute\n", g->name(), v.c_str());
                 seen = true;
             } else {
-                block_error("ADDER %s invalid carry attribute %s\n", g->name(), v.c_str());
+                report_error("ADDER %s invalid carry attribute %s\n", g->name(), v.c_str());
             }
         }
     }
@@ -39,7 +39,7 @@ bool adder_outputs(const gate* g, int w, bool carry_out, bool& sum_bits)
     const int m = g->output_count;
     bool good = true;
     auto bad_width = [&](int k) {
-        block_error("ADDER %s output %s invalid width\n", g->name(), g->pins[g->input_count + k]->name());
+        report_error("ADDER %s output %s invalid width\n", g->name(), g->pins[g->input_count + k]->name());
         good = false;
     };
     if (carry_out && m > 0 && !one_bit(g->pins[g->input_count + m - 1])) bad_width(m - 1);
@@ -47,7 +47,7 @@ bool adder_outputs(const gate* g, int w, bool carry_out, bool& sum_bits)
     if (!sum_bits) {
         if (g->pins[g->input_count]->width != w) bad_width(0);
     } else if (m != w + (carry_out ? 1 : 0)) {
-        block_error("ADDER %s invalid output count\n", g->name());
+        report_error("ADDER %s invalid output count\n", g->name());
         return false;
     } else {
         for (int k = 0; k < w; ++k)
@@ -61,7 +61,7 @@ bool adder_outputs(const gate* g, int w, bool carry_out, bool& sum_bits)
 void no_carry(const gate* g)
 {
     for (const attrhold* a = g->attributes; a; a = a->next)
-        if (a->name == "carry") block_error("MULTIPLIER %s invalid attribute %s\n", g->name(), a->name.c_str());
+        if (a->name == "carry") report_error("MULTIPLIER %s invalid attribute %s\n", g->name(), a->name.c_str());
 }
 
 void open_temporaries(std::FILE* out)
@@ -80,7 +80,7 @@ void Cfbadd(gate* g, int, std::FILE* out)
     const int w = ops.width;
     const int ci = g->input_count - 1;
     if (carry.in && !one_bit(g->pins[ci])) {
-        block_error("ADDER %s input %s invalid width\n", g->name(), g->pins[ci]->name());
+        report_error("ADDER %s input %s invalid width\n", g->name(), g->pins[ci]->name());
         return;
     }
     bool sum_bits = false;
@@ -129,23 +129,23 @@ void Cfbmul(gate* g, int, std::FILE* out)
     if (!two_operands(g, 0, "MULTIPLIER", false, ops)) return;
     const int w = ops.width;
     if (w > 16) {
-        block_error("MULTIPLIER %s input width can not be greater than 16 bits\n", g->name());
+        report_error("MULTIPLIER %s input width can not be greater than 16 bits\n", g->name());
         return;
     }
     const int m = g->output_count;
     if (m == 1) {
         if (g->pins[g->input_count]->width != 2 * w) {
-            block_error("MULTIPLIER %s output %s invalid width\n", g->name(), g->pins[g->input_count]->name());
+            report_error("MULTIPLIER %s output %s invalid width\n", g->name(), g->pins[g->input_count]->name());
             return;
         }
     } else if (m != 2 * w) {
-        block_error("MULTIPLIER %s invalid output count\n", g->name());
+        report_error("MULTIPLIER %s invalid output count\n", g->name());
         return;
     } else {
         bool good = true;
         for (int k = 0; k < m; ++k) {
             if (!one_bit(g->pins[g->input_count + k])) {
-                block_error("MULTIPLIER %s output %s invalid width\n", g->name(), g->pins[g->input_count + k]->name());
+                report_error("MULTIPLIER %s output %s invalid width\n", g->name(), g->pins[g->input_count + k]->name());
                 good = false;
             }
         }
@@ -170,26 +170,26 @@ void Cfbdiv(gate* g, int, std::FILE* out)
 {
     no_carry(g);
     if (g->input_count != 2) {
-        block_error("MULTIPLIER %s invalid input count\n", g->name());
+        report_error("MULTIPLIER %s invalid input count\n", g->name());
         return;
     }
     const net* dividend = g->pins[0];
     const net* divisor = g->pins[1];
     const int d = divisor->width;
     if (dividend->width != 2 * d) {
-        block_error("DIVIDER %s invalid input width\n", g->name());
+        report_error("DIVIDER %s invalid input width\n", g->name());
         return;
     }
     if (d > 16) {
-        block_error("DIVIDER %s divisor width can not be greater than 16 bits\n", g->name());
+        report_error("DIVIDER %s divisor width can not be greater than 16 bits\n", g->name());
         return;
     }
     if (g->output_count != 1) {
-        block_error("DIVIDER %s invalid output count\n", g->name());
+        report_error("DIVIDER %s invalid output count\n", g->name());
         return;
     }
     if (g->pins[2]->width != d) {
-        block_error("DIVIDER %s output %s invalid width\n", g->name(), g->pins[2]->name());
+        report_error("DIVIDER %s output %s invalid width\n", g->name(), g->pins[2]->name());
         return;
     }
 

@@ -1,21 +1,9 @@
 #include "funcgen/blockrules.h"
 
-#include <cstdarg>
-
 #include "cgen/target.h"
 #include "funcgen/fragments.h"
-#include "model/conngbls.h"
 
 namespace funcgen {
-
-void block_error(const char* format, ...)
-{
-    std::va_list args;
-    va_start(args, format);
-    std::vfprintf(stderr, format, args);
-    va_end(args);
-    cktbad = 1;
-}
 
 int decimal_mask(int w) { return static_cast<int>(low_mask(w)); }
 unsigned hex_mask(int w) { return low_mask(w); }
@@ -37,7 +25,7 @@ bool two_operands(const gate* g, int extra, const char* block, bool by_cname, Tw
 {
     const int n = g->input_count;
     auto bad_count = [&] {
-        block_error("%s %s invalid input count\n", block, g->name());
+        report_error("%s %s invalid input count\n", block, g->name());
         return false;
     };
     if (n < extra + 2) return bad_count();
@@ -66,7 +54,7 @@ bool two_operands(const gate* g, int extra, const char* block, bool by_cname, Tw
         ops.a = {0, 1, false};
         ops.b = {1, 1, false};
         if (g->pins[1]->width != w) {
-            block_error("%s %s input %s invalid width\n", block, g->name(), message_name(g->pins[1], by_cname));
+            report_error("%s %s input %s invalid width\n", block, g->name(), message_name(g->pins[1], by_cname));
             return false;
         }
     }
@@ -76,7 +64,7 @@ bool two_operands(const gate* g, int extra, const char* block, bool by_cname, Tw
         if (!op->bits) continue;
         for (int i = op->first; i < op->first + op->count; ++i) {
             if (!one_bit(g->pins[i])) {
-                block_error("%s %s input %s invalid width\n", block, g->name(), message_name(g->pins[i], by_cname));
+                report_error("%s %s input %s invalid width\n", block, g->name(), message_name(g->pins[i], by_cname));
                 good = false;
             }
         }

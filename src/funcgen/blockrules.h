@@ -1,4 +1,4 @@
-// Rules every functional block generator shares: messages, the operand
+// Rules every functional block generator shares: the operand
 // forms (a word or a list of one-bit nets), packing a bit list into a
 // temporary word and spreading a word over one-bit outputs, temporaries
 // and masks.
@@ -7,12 +7,10 @@
 #include <cstdio>
 #include <string>
 
+#include "frontend/report.h"  // report_error: a message and cktbad set
 #include "model/records.h"
 
 namespace funcgen {
-
-// Writes one description error on standard error and sets cktbad.
-[[gnu::format(printf, 1, 2)]] void block_error(const char* format, ...);
 
 // The low `w` bits set, as the templates write it with "%d" (-1 for 32
 // bits) and with "0x%x".

@@ -18,7 +18,7 @@ bool all_one_bit(const gate* g, const char* block, bool outputs)
     const int count = outputs ? g->output_count : g->input_count;
     for (int i = first; i < first + count; ++i) {
         if (!one_bit(g->pins[i])) {
-            block_error("%s %s %s %s Invalid width\n", block, g->name(), outputs ? "output" : "input",
+            report_error("%s %s %s %s Invalid width\n", block, g->name(), outputs ? "output" : "input",
                         g->pins[i]->name());
             good = false;
         }
@@ -30,7 +30,7 @@ bool all_one_bit(const gate* g, const char* block, bool outputs)
 bool expect(const gate* g, const char* block, long long got, long long wanted, const char* what)
 {
     if (got == wanted) return true;
-    block_error("%s %s %s\n", block, g->name(), what);
+    report_error("%s %s %s\n", block, g->name(), what);
     return false;
 }
 

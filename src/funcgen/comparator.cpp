@@ -15,14 +15,14 @@ bool comparator_outputs(const gate* g)
 {
     const int m = g->output_count;
     if (m != 1 && m != 3) {
-        block_error("COMPARATOR %s invalid output count\n", g->name());
+        report_error("COMPARATOR %s invalid output count\n", g->name());
         return false;
     }
     bool good = true;
     for (int k = 0; k < m; ++k) {
         const net* o = g->pins[g->input_count + k];
         if (o->width != (m == 1 ? 3 : 1)) {
-            block_error("COMPARATOR %s output %s invalid width\n", g->name(), o->cname.c_str());
+            report_error("COMPARATOR %s output %s invalid width\n", g->name(), o->cname.c_str());
             good = false;
         }
     }

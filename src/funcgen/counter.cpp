@@ -6,8 +6,6 @@
 #include "funcgen/blockrules.h"
 #include "funcgen/blocks.h"
 #include "funcgen/stateblock.h"
-#include "model/pool.h"
-#include "model/space.h"
 
 namespace funcgen {
 namespace {
@@ -46,7 +44,7 @@ void counter_attributes(const gate* g, CounterDesc& d)
     bool typed = false, widthed = false;
     StateShape& s = d.shape;
     auto fail = [&](const char* format, const char* word) {
-        block_error(format, g->name(), word);
+        report_error(format, g->name(), word);
         s.failed = true;
     };
     for (const attrhold* a = g->attributes; a; a = a->next) {
@@ -93,7 +91,7 @@ void counter_attributes(const gate* g, CounterDesc& d)
     }
     if (d.decade && !widthed) d.declared = 4;
     if (d.decade && d.declared && d.declared != 4) {
-        block_error("COUNTER %s decade counter must have width 4\n", g->name());
+        report_error("COUNTER %s decade counter must have width 4\n", g->name());
         s.failed = true;
     }
     s.zero = status_position[0];
@@ -104,49 +102,36 @@ void counter_attributes(const gate* g, CounterDesc& d)
 
 void report(const gate* g, StateShape& s, const char* format)
 {
-    block_error(format, g->name());
+    report_error(format, g->name());
     s.failed = true;
 }
 
-// The data pins and control pins; the widths they give (0 when none).
-void counter_inputs(const gate* g, const CounterDesc& d, StateShape& s, int& in_width)
+// One side of the counter: the data pins (when there are any) and the
+// one-bit pins after them (controls and clock, or status outputs). Sets
+// `width` to the data width (0 without data). False when the count is
+// wrong: then nothing more is checked.
+bool counter_side(const gate* g, const CounterDesc& d, StateShape& s, bool outputs, int& width)
 {
-    const char* C = "COUNTER";
-    const int n = g->input_count;
-    const bool load = d.position[LOAD] != 0;
-    if (n < s.controls + (load ? 1 : 0) || (!load && n != s.controls)) return report(g, s, "COUNTER %s invalid input count\n");
-    s.data_inputs = n - s.controls;
-    bool good = true;
-    if (load) {
-        good = data_pins(g, C, false, 0, s.data_inputs, in_width, s.in_bits);
-        if (d.declared && in_width != d.declared) {
-            block_error("COUNTER %s input width does not match declared width\n", g->name());
-            good = false;
-        }
-    }
-    good = one_bit_pins(g, C, false, s.data_inputs, s.controls) && good;
-    if (!good) s.failed = true;
-}
-
-// False when the count is wrong: then nothing more is checked.
-bool counter_outputs(const gate* g, const CounterDesc& d, StateShape& s, int& out_width)
-{
-    const char* C = "COUNTER";
-    const int m = g->output_count;
-    if (m < s.statuses + (d.dataout ? 1 : 0) || (!d.dataout && m != s.statuses)) {
-        report(g, s, "COUNTER %s invalid output count\n");
+    const char* side = outputs ? "output" : "input";
+    const int total = outputs ? g->output_count : g->input_count;
+    const int fixed = outputs ? s.statuses : s.controls;
+    const bool has_data = outputs ? d.dataout : d.position[LOAD] != 0;
+    if (total < fixed + (has_data ? 1 : 0) || (!has_data && total != fixed)) {
+        report_error("COUNTER %s invalid %s count\n", g->name(), side);
+        s.failed = true;
         return false;
     }
-    s.data_outputs = m - s.statuses;
+    int& data = outputs ? s.data_outputs : s.data_inputs;
+    data = total - fixed;
     bool good = true;
-    if (d.dataout) {
-        good = data_pins(g, C, true, 0, s.data_outputs, out_width, s.out_bits);
-        if (d.declared && out_width != d.declared) {
-            block_error("COUNTER %s output width does not match declared width\n", g->name());
+    if (has_data) {
+        good = data_pins(g, "COUNTER", outputs, 0, data, width, outputs ? s.out_bits : s.in_bits);
+        if (d.declared && width != d.declared) {
+            report_error("COUNTER %s %s width does not match declared width\n", g->name(), side);
             good = false;
         }
     }
-    good = one_bit_pins(g, C, true, s.data_outputs, s.statuses) && good;
+    good = one_bit_pins(g, "COUNTER", outputs, data, fixed) && good;
     if (!good) s.failed = true;
     return true;
 }
@@ -155,9 +140,8 @@ void counter_pins(const gate* g, CounterDesc& d)
 {
     StateShape& s = d.shape;
     int in_width = 0, out_width = 0;
-    counter_inputs(g, d, s, in_width);
-    if (s.failed) return;
-    if (!counter_outputs(g, d, s, out_width)) return;
+    if (!counter_side(g, d, s, false, in_width) || s.failed) return;
+    if (!counter_side(g, d, s, true, out_width)) return;
     if (in_width && out_width && in_width != out_width)
         report(g, s, "COUNTER %s input and output widths don't agree\n");
     if (!in_width && !out_width && !d.declared) report(g, s, "COUNTER %s cannot determine width\n");
@@ -168,14 +152,10 @@ void counter_pins(const gate* g, CounterDesc& d)
 
 CounterDesc& describe(gate* g)
 {
-    if (!g->blockdesc) {
-        SpaceScope scope("Cfbctr");
-        CounterDesc* d = make_record<CounterDesc>();
-        g->blockdesc = d;
-        counter_attributes(g, *d);
-        if (!d->shape.failed) counter_pins(g, *d);
-    }
-    return *static_cast<CounterDesc*>(g->blockdesc);
+    return kept_description<CounterDesc>(g, "Cfbctr", [g](CounterDesc& d) {
+        counter_attributes(g, d);
+        if (!d.shape.failed) counter_pins(g, d);
+    });
 }
 
 void update(const gate* g, const CounterDesc& d, std::FILE* out)

@@ -43,7 +43,7 @@ bool inputs_of_width(const gate* g, int first, int last, int width, const char* 
     bool good = true;
     for (int i = first; i < last; ++i) {
         if (g->pins[i]->width != width) {
-            block_error(format, g->name(), g->pins[i]->name());
+            report_error(format, g->name(), g->pins[i]->name());
             good = false;
         }
     }
@@ -61,24 +61,24 @@ void mux_bit(gate* g, std::FILE* out)
     const int d = static_cast<int>(power_of_two(s));
     if (n == 2) {
         if (g->pins[1]->width != s) {
-            block_error("MUX %s input 1 invalid width\n", g->name());
+            report_error("MUX %s input 1 invalid width\n", g->name());
             return;
         }
     } else if (n != s + 1) {
-        block_error("MUX %s invalid input count 3\n", g->name());
+        report_error("MUX %s invalid input count 3\n", g->name());
         return;
     } else {
         bool good = true;
         for (int i = 1; i < n; ++i) {
             if (!one_bit(g->pins[i])) {
-                block_error("MUX %s input %d invalid width\n", g->name(), i);
+                report_error("MUX %s input %d invalid width\n", g->name(), i);
                 good = false;
             }
         }
         if (!good) return;
     }
     if (d != w) {
-        block_error("MUX %s Invalid input or control width\n", g->name());
+        report_error("MUX %s Invalid input or control width\n", g->name());
         return;
     }
     if (n == 2)
@@ -129,18 +129,18 @@ void Cfbmux(gate* g, int W, std::FILE* out)
 {
     const int n = g->input_count;
     if (n < 2) {
-        block_error("MUX %s Invalid input count 1\n", g->name());
+        report_error("MUX %s Invalid input count 1\n", g->name());
         return;
     }
     if (g->output_count != 1) {
-        block_error("MUX %s Invalid output count\n", g->name());
+        report_error("MUX %s Invalid output count\n", g->name());
         return;
     }
     const net* O = g->pins[n];
     if (W == 1) {
         const int s = select_bits(n);
         if (power_of_two(s) + s != n) {
-            block_error("MUX %s Invalid input count 2\n", g->name());
+            report_error("MUX %s Invalid input count 2\n", g->name());
             return;
         }
         switch_on_bits(g, n - s, s, out);
@@ -149,12 +149,12 @@ void Cfbmux(gate* g, int W, std::FILE* out)
         mux_bit(g, out);
     } else if (one_bit(g->pins[n - 1])) {
         if (O->width != W) {
-            block_error("MUX %s Invalid output width\n", g->name());
+            report_error("MUX %s Invalid output width\n", g->name());
             return;
         }
         const int s = select_bits(n);
         if (power_of_two(s) + s != n) {
-            block_error("MUX %s Invalid input count 4\n", g->name());
+            report_error("MUX %s Invalid input count 4\n", g->name());
             return;
         }
         const int d = n - s;
@@ -166,7 +166,7 @@ void Cfbmux(gate* g, int W, std::FILE* out)
     } else {
         const int s = g->pins[n - 1]->width;
         if (power_of_two(s) + 1 != n) {
-            block_error("MUX %s Invalid input count 5\n", g->name());
+            report_error("MUX %s Invalid input count 5\n", g->name());
             return;
         }
         if (!inputs_of_width(g, 0, n - 1, O->width, "MUX %s input %s Invalid width\n")) return;
@@ -180,13 +180,13 @@ void Cfbdmux(gate* g, int W, std::FILE* out)
     const int n = g->input_count;
     const int m = g->output_count;
     if (n < 2) {
-        block_error("DEMUX %s Invalid input count\n", g->name());
+        report_error("DEMUX %s Invalid input count\n", g->name());
         return;
     }
     const net* D = g->pins[0];
     if (W == 1) {
         if (m != power_of_two(n - 1)) {
-            block_error("DEMUX %s Invalid input/output count\n", g->name());
+            report_error("DEMUX %s Invalid input/output count\n", g->name());
             return;
         }
         demux_initial(g, out);
@@ -196,22 +196,22 @@ void Cfbdmux(gate* g, int W, std::FILE* out)
         bool good = true;
         for (int k = 0; k < m; ++k) {
             if (!one_bit(g->pins[n + k])) {
-                block_error("DEMUX %s output %s Invalid width\n", g->name(), g->pins[n + k]->name());
+                report_error("DEMUX %s output %s Invalid width\n", g->name(), g->pins[n + k]->name());
                 good = false;
             }
         }
         if (!good) return;
         if (!one_bit(D)) {
-            block_error("DEMUX %s input %s Invalid width\n", g->name(), D->name());
+            report_error("DEMUX %s input %s Invalid width\n", g->name(), D->name());
             return;
         }
         if (n != 2) {
-            block_error("DEMUX %s Invalid input count\n", g->name());
+            report_error("DEMUX %s Invalid input count\n", g->name());
             return;
         }
         const net* select = g->pins[1];
         if (m != power_of_two(select->width)) {
-            block_error("DEMUX %s Invalid output count\n", g->name());
+            report_error("DEMUX %s Invalid output count\n", g->name());
             return;
         }
         demux_initial(g, out);
@@ -220,11 +220,11 @@ void Cfbdmux(gate* g, int W, std::FILE* out)
     } else if (one_bit(g->pins[1])) {
         if (!inputs_of_width(g, 0, n, 1, "DEMUX %s input %s Invalid width\n")) return;
         if (m != 1) {
-            block_error("DEMUX %s Invalid output count\n", g->name());
+            report_error("DEMUX %s Invalid output count\n", g->name());
             return;
         }
         if (g->pins[n]->width != power_of_two(n - 1)) {
-            block_error("DEMUX %s Invalid output width\n", g->name());
+            report_error("DEMUX %s Invalid output width\n", g->name());
             return;
         }
         demux_shift(g, out, [&] {
@@ -234,20 +234,20 @@ void Cfbdmux(gate* g, int W, std::FILE* out)
         });
     } else {
         if (n != 2) {
-            block_error("DEMUX %s Invalid input count\n", g->name());
+            report_error("DEMUX %s Invalid input count\n", g->name());
             return;
         }
         if (m != 1) {
-            block_error("DEMUX %s Invalid output count\n", g->name());
+            report_error("DEMUX %s Invalid output count\n", g->name());
             return;
         }
         if (!one_bit(D)) {
-            block_error("DEMUX %s input %s invalid width\n", g->name(), D->name());
+            report_error("DEMUX %s input %s invalid width\n", g->name(), D->name());
             return;
         }
         const net* select = g->pins[1];
         if (g->pins[n]->width != power_of_two(select->width)) {
-            block_error("DEMUX %s Invalid input/output width\n", g->name());
+            report_error("DEMUX %s Invalid input/output width\n", g->name());
             return;
         }
         demux_shift(g, out, [&] { std::fprintf(out, "(%d&%s)", decimal_mask(select->width), select->cname.c_str()); });

@@ -17,17 +17,17 @@ bool ram_pins(const gate* g)
 {
     bool counts = true;
     if (g->input_count != 3) {
-        block_error("RAM %s Invalid input count\n", g->name());
+        report_error("RAM %s Invalid input count\n", g->name());
         counts = false;
     }
     if (g->output_count != 1) {
-        block_error("RAM %s Invalid output count\n", g->name());
+        report_error("RAM %s Invalid output count\n", g->name());
         counts = false;
     }
     if (!counts) return false;
-    if (!one_bit(g->pins[2])) block_error("RAM %s Invalid r/w width\n", g->name());
+    if (!one_bit(g->pins[2])) report_error("RAM %s Invalid r/w width\n", g->name());
     if (g->pins[1]->width != g->pins[3]->width)
-        block_error("RAM %s data in width does not equal data out width\n", g->name());
+        report_error("RAM %s data in width does not equal data out width\n", g->name());
     return true;
 }
 

@@ -6,8 +6,6 @@
 #include "funcgen/blockrules.h"
 #include "funcgen/blocks.h"
 #include "funcgen/stateblock.h"
-#include "model/pool.h"
-#include "model/space.h"
 
 namespace funcgen {
 namespace {
@@ -29,7 +27,7 @@ void register_attributes(const gate* g, RegisterDesc& d)
     int status_position[2] = {};
     StateShape& s = d.shape;
     auto fail = [&](const char* format, const char* word) {
-        block_error(format, g->name(), word);
+        report_error(format, g->name(), word);
         s.failed = true;
     };
     for (const attrhold* a = g->attributes; a; a = a->next) {
@@ -68,7 +66,7 @@ void register_pins(const gate* g, StateShape& s)
     const char* R = "REGISTER";
     const int n = g->input_count;
     if (n < s.controls + 1) {
-        block_error("REGISTER %s invalid input count\n", g->name());
+        report_error("REGISTER %s invalid input count\n", g->name());
         s.failed = true;
         return;
     }
@@ -81,7 +79,7 @@ void register_pins(const gate* g, StateShape& s)
     }
     const int m = g->output_count;
     if (m < s.statuses + 1) {
-        block_error("REGISTER %s invalid output count\n", g->name());
+        report_error("REGISTER %s invalid output count\n", g->name());
         s.failed = true;
         return;
     }
@@ -90,7 +88,7 @@ void register_pins(const gate* g, StateShape& s)
     good = data_pins(g, R, true, 0, s.data_outputs, out_width, s.out_bits);
     good = one_bit_pins(g, R, true, s.data_outputs, s.statuses) && good;
     if (out_width != s.width) {
-        block_error("REGISTER %s input and output widths don't agree\n", g->name());
+        report_error("REGISTER %s input and output widths don't agree\n", g->name());
         good = false;
     }
     if (!good) s.failed = true;
@@ -98,14 +96,10 @@ void register_pins(const gate* g, StateShape& s)
 
 RegisterDesc& describe(gate* g)
 {
-    if (!g->blockdesc) {
-        SpaceScope scope("Cfbreg");
-        RegisterDesc* d = make_record<RegisterDesc>();
-        g->blockdesc = d;
-        register_attributes(g, *d);
-        if (!d->shape.failed) register_pins(g, d->shape);
-    }
-    return *static_cast<RegisterDesc*>(g->blockdesc);
+    return kept_description<RegisterDesc>(g, "Cfbreg", [g](RegisterDesc& d) {
+        register_attributes(g, d);
+        if (!d.shape.failed) register_pins(g, d.shape);
+    });
 }
 
 void update(const gate* g, const RegisterDesc& d, std::FILE* out)

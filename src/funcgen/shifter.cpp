@@ -19,24 +19,24 @@ void Cfbshift(gate* g, int, std::FILE* out)
             if (v == "rotate") rotate = true;
         }
     }
-    if (right && left) block_error("SHIFTER %s attributes are conflicted\n", g->name());
+    if (right && left) report_error("SHIFTER %s attributes are conflicted\n", g->name());
     if (!right && !left) std::fprintf(stderr, "SHIFTER %s no attribute is selected\n", g->name());
 
     const int n = g->input_count;
     const int expected = 1 + (right ? 1 : 0) + (left ? 1 : 0);
     if (n < expected)
-        block_error("SHIFTER %s invalid input count\n", g->name());
+        report_error("SHIFTER %s invalid input count\n", g->name());
     else if (n != expected)
-        block_error("SHIFTER %s input %s invalid width(not one)\n", g->name(), g->pins[expected]->name());
+        report_error("SHIFTER %s input %s invalid width(not one)\n", g->name(), g->pins[expected]->name());
     if (g->output_count == 0) {
-        block_error("SHIFTER %s output %s invalid width\n", g->name(), "");
+        report_error("SHIFTER %s output %s invalid width\n", g->name(), "");
         return;
     }
     if (g->output_count > 1)
-        block_error("SHIFTER %s output %s invalid width(must be one)\n", g->name(), g->pins[n + 1]->name());
+        report_error("SHIFTER %s output %s invalid width(must be one)\n", g->name(), g->pins[n + 1]->name());
     const int Wi = n > 0 ? g->pins[0]->width : 0;
     const int Wo = g->pins[n]->width;
-    if (Wi != Wo) block_error("SHIFTER %s input and output widths do'nt agree\n", g->name());
+    if (Wi != Wo) report_error("SHIFTER %s input and output widths do'nt agree\n", g->name());
 
     const char* A = input_name(g, 0);
     const char* S = input_name(g, 1);

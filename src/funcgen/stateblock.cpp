@@ -42,7 +42,7 @@ bool one_bit_pins(const gate* g, const char* block, bool outputs, int first, int
     for (int i = first; i < first + count; ++i) {
         const net* n = g->pins[base + i];
         if (!one_bit(n)) {
-            block_error("%s %s %s %s invalid width\n", block, g->name(), outputs ? "output" : "input", n->name());
+            report_error("%s %s %s %s invalid width\n", block, g->name(), outputs ? "output" : "input", n->name());
             good = false;
         }
     }

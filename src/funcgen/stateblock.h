@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "model/pool.h"
 #include "model/records.h"
+#include "model/space.h"
 
 namespace funcgen {
 
@@ -23,6 +25,21 @@ struct StateShape {
     int zero = 0;      // position (1, 2) of the "all_zero" output, 0 when none
     int ones = 0;      // position of the "all_ones" output
 };
+
+// The block's description: worked out by `fill` at the first call (under
+// the out-of-space name `operation`), then kept in the gate's blockdesc
+// for the later phases. The storage belongs to the record pool.
+template <class Desc, class Fill>
+Desc& kept_description(gate* g, const char* operation, Fill fill)
+{
+    if (!g->blockdesc) {
+        SpaceScope scope(operation);
+        Desc* d = make_record<Desc>();
+        g->blockdesc = d;
+        fill(*d);
+    }
+    return *static_cast<Desc*>(g->blockdesc);
+}
 
 // Records value `v` of an attribute whose values may each appear once:
 // its position is `next`, and `next` moves on. Returns 1 for a new value,
