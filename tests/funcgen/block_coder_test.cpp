@@ -31,8 +31,10 @@ const BlockCase comparator_cases[] = {
     {"two outputs", {gt::COMPARATOR, {{"a", 8}, {"b", 8}}, {{"o", 1}, {"p", 1}}}, "",
      "COMPARATOR g invalid output count\n"},
     {"odd count of bits", {gt::COMPARATOR, bits("a", 3), lt_eq_gt}, "", "COMPARATOR g invalid input count\n"},
-    {"words of differing widths", {gt::COMPARATOR, {{"a", 8}, {"b", 7}}, lt_eq_gt}, "",
-     "COMPARATOR g input b invalid width\n"},
+    {"words of differing widths, named by their C names",
+     {gt::COMPARATOR, {{"a", 8}, {"b", 7}}, lt_eq_gt, {}, "C_"}, "", "COMPARATOR g input C_b invalid width\n"},
+    {"wide output bit, named by its C name", {gt::COMPARATOR, {{"a", 8}, {"b", 8}}, {{"lt", 1}, {"eq", 2}, {"gt", 1}}, {}, "C_"},
+     "", "COMPARATOR g output C_eq invalid width\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Comparator, CoderBlocks, testing::ValuesIn(comparator_cases));
 

@@ -24,18 +24,14 @@ BlockText generate_block(const Block& block, bool host)
     for (const BlockPin& p : block.out) outs.push_back(b.wire(p.name, p.width, p.low ? ACTIVE_LOW : 0));
     gate* g = b.add(block.type, ins, outs, "g");
     for (const auto& [name, values] : block.attributes) b.attribute(g, name, values);
-    for (net* n : g->pins) n->cname = n->name();
+    for (net* n : g->pins) n->cname = block.cname_prefix + n->name();
 
-    const bool stateful = block.type == gt::REGISTER || block.type == gt::COUNTER;
     testing::internal::CaptureStderr();
     std::string code = capture([&](std::FILE* f) {
-        if (stateful || block.type == codes().ram) {
-            if (block.type == gt::REGISTER) funcgen::Cfbreg(g, 0, f, 1);
-            if (block.type == gt::COUNTER) funcgen::Cfbctr(g, 0, f, 1);
-            if (block.type == codes().ram) funcgen::Cfbram(g, 0, f, 1);
-        }
-        if (block.type == gt::REGISTER) funcgen::Cfbreg(g, 0, f, 2);
-        if (block.type == gt::COUNTER) funcgen::Cfbctr(g, 0, f, 2);
+        const int t = block.type;
+        if (t == gt::REGISTER) funcgen::Cfbreg(g, 0, f, 1), funcgen::Cfbreg(g, 0, f, 2);
+        if (t == gt::COUNTER) funcgen::Cfbctr(g, 0, f, 1), funcgen::Cfbctr(g, 0, f, 2);
+        if (t == codes().ram) funcgen::Cfbram(g, 0, f, 1);
         funcgen::mwidgen(g, f);
     });
     std::string err = testing::internal::GetCapturedStderr();

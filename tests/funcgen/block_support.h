@@ -9,7 +9,7 @@
 
 #include "model/records.h"
 
-// A pin's net: its name (also used as its C name), width, active low.
+// A pin's net: its name (also its C name, see Block), width, active low.
 struct BlockPin {
     std::string name;
     int width = 1;
@@ -21,6 +21,7 @@ struct Block {
     std::vector<BlockPin> in;
     std::vector<BlockPin> out;
     std::vector<std::pair<std::string, std::vector<std::string>>> attributes;
+    std::string cname_prefix = "";  // C names are this prefix and the source name
 };
 
 struct BlockText {
