@@ -106,8 +106,8 @@ void Cfbadd(gate* g, int, std::FILE* out)
     if (w == 32) {
         std::fprintf(out, "%s   %s=%s+%s;\n", P, s, a, b);
     } else {
-        std::fprintf(out, "%s   %s &= %d;\n", P, a, decimal_mask(w));
-        std::fprintf(out, "%s   %s &= %d;\n", P, b, decimal_mask(w));
+        for (const std::string* operand : {&A, &B})
+            if (is_variable(*operand)) std::fprintf(out, "%s   %s &= %d;\n", P, operand->c_str(), decimal_mask(w));
         std::fprintf(out, "%s   %s=%s+%s;\n", P, s, a, b);
         std::fprintf(out, "%s   %s &= %d;\n", P, s, decimal_mask(w));
     }

@@ -20,6 +20,10 @@ unsigned hex_mask(int w);
 inline bool one_bit(const net* n) { return n->width == 1; }
 inline bool active_low(const net* n) { return (n->flags & ACTIVE_LOW) != 0; }
 
+// Whether a C name is a variable: constant nets are named by the literals
+// "0" and "1", which need no mask and cannot take one in place.
+inline bool is_variable(const std::string& name) { return name.empty() || name[0] < '0' || name[0] > '9'; }
+
 // Input pin `i` / output `k` of a gate; a missing pin has no name.
 const char* input_name(const gate* g, int i);
 const char* output_name(const gate* g, int k);

@@ -51,8 +51,8 @@ void Cfbcmp(gate* g, int, std::FILE* out)
         if (ops.b.bits) write_packing(out, "      y = ", g, ops.b);
     }
     if (w < 32) {
-        std::fprintf(out, "%s   %s &= %d;\n", P, a, decimal_mask(w));
-        std::fprintf(out, "%s   %s &= %d;\n", P, b, decimal_mask(w));
+        for (const std::string* operand : {&A, &B})
+            if (is_variable(*operand)) std::fprintf(out, "%s   %s &= %d;\n", P, operand->c_str(), decimal_mask(w));
     }
     if (g->output_count == 3) {
         const char* lt = output_name(g, 0);

@@ -43,7 +43,7 @@ void Cfbshift(gate* g, int, std::FILE* out)
     const char* O = output_name(g, 0);
     std::fputs("   {\n", out);
     if (rotate) std::fprintf(out, "      unsigned %s mask, temp;\n", cgen::word32());
-    if (Wi < 32) std::fprintf(out, "      %s = %s&0x%x;\n", A, A, hex_mask(Wi));
+    if (Wi < 32 && is_variable(A)) std::fprintf(out, "      %s = %s&0x%x;\n", A, A, hex_mask(Wi));
     if (rotate && right) {
         std::fprintf(out, "      mask = ~(-1 << %s);\n", S);
         std::fprintf(out, "      temp = (%s & mask) << (32-%s);\n", A, S);

@@ -33,18 +33,20 @@ TEST_F(FuncE2E, AdderCarriesAtEightAndThirtyTwoBits)
 }
 
 // A as four one-bit nets, B a word, the sum as four one-bit nets: every
-// combination.
+// combination. A second adder adds a constant word.
 TEST_F(FuncE2E, AdderWithBitListOperands)
 {
     const char* description =
-        "add: circuit\n inputs a3, a2, a1, a0, b\n outputs s3, s2, s1, s0, co\n wire b, width=4\n"
-        " adder (a3,a2,a1,a0,b),(s3,s2,s1,s0,co),carry=out\n endcircuit\n";
+        "add: circuit\n inputs a3, a2, a1, a0, b\n outputs s3, s2, s1, s0, co, t\n wire b, width=4\n"
+        " zero z\n wire z, width=4\n wire t, width=4\n"
+        " adder (a3,a2,a1,a0,b),(s3,s2,s1,s0,co),carry=out\n adder (b,z),t\n endcircuit\n";
     std::string vectors, expected;
     for (unsigned a = 0; a < 16; ++a) {
         for (unsigned b = 0; b < 16; ++b) {
             unsigned s = a + b;
             vectors += bit(a, 3) + " " + bit(a, 2) + " " + bit(a, 1) + " " + bit(a, 0) + " " + hex(b, 1) + "\n";
-            expected += bit(s, 3) + "," + bit(s, 2) + "," + bit(s, 1) + "," + bit(s, 0) + "," + bit(s, 4) + "\n";
+            expected += bit(s, 3) + "," + bit(s, 2) + "," + bit(s, 1) + "," + bit(s, 0) + "," + bit(s, 4) + "," +
+                        hex(b, 1) + "\n";
         }
     }
     EXPECT_EQ(simulate(description, vectors).out, expected);

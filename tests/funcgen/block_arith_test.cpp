@@ -22,6 +22,8 @@ const BlockCase adder_cases[] = {
      "   s=s+(ci&1);\n"
      "   s &= 255;\n"
      "   if (s == 0 && (ci&1) == 1) co = 1;\n"},
+    {"a constant word operand is not masked in place", {gt::ADDER, {{"a", 8}, {"0", 8}}, {{"s", 8}}},
+     "   a &= 255;\n   s=a+0;\n   s &= 255;\n"},
     {"32-bit words: no masks", {gt::ADDER, {{"a", 32}, {"b", 32}}, {{"s", 32}}}, "   s=a+b;\n"},
     {"32-bit carry in: no mask after it",
      {gt::ADDER, {{"a", 32}, {"b", 32}, {"ci", 1}}, {{"s", 32}}, {{"carry", {"in"}}}},

@@ -26,6 +26,8 @@ const BlockCase comparator_cases[] = {
     {"word A, bit-list B, three-bit output", {gt::COMPARATOR, {{"a", 2}, {"b0", 1}, {"b1", 1}}, {{"o", 3}}},
      "   {\n      int y;\n      y = ((1&b0)<<1)|((1&b1)<<0);\n      a &= 3;\n      y &= 3;\n"
      "      if ((long)a<(long)y) o=4;\n      else if ((long)a>(long)y) o=1;\n      else o=2;\n   }\n"},
+    {"a constant operand is not masked in place", {gt::COMPARATOR, {{"1", 4}, {"b", 4}}, {{"o", 3}}},
+     "   b &= 15;\n   if ((long)1<(long)b) o=4;\n   else if ((long)1>(long)b) o=1;\n   else o=2;\n"},
     {"one output of two bits", {gt::COMPARATOR, {{"a", 8}, {"b", 8}}, {{"o", 2}}}, "",
      "COMPARATOR g output o invalid width\n"},
     {"two outputs", {gt::COMPARATOR, {{"a", 8}, {"b", 8}}, {{"o", 1}, {"p", 1}}}, "",

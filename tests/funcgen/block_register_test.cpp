@@ -85,6 +85,8 @@ const BlockCase shifter_cases[] = {
      {SHIFTER, {{"a", 8}, {"s", 3}}, {{"o", 8}}, {{"control", {"rotate"}}, {"control", {"left"}}}},
      "   {\n      unsigned long mask, temp;\n      a = a&0xff;\n      mask = (~(-1 << s)) << (32-s);\n"
      "      temp = (a & mask) >> (32-s);\n      o = (a << s) | temp;\n       o &= 0xff;\n   }\n"},
+    {"constant word", {SHIFTER, {{"0", 8}, {"s", 3}}, {{"o", 8}}, {{"control", {"left"}}}},
+     "   {\n      o = (0 << s);\n       o &= 0xff;\n   }\n"},
     {"both directions conflict, code still written",
      {SHIFTER, {{"a", 32}, {"s", 5}, {"t", 5}}, {{"o", 32}}, {{"control", {"right", "left"}}}},
      "   {\n      o = ((long)a>>s);\n   }\n", "SHIFTER g attributes are conflicted\n"},
