@@ -17,12 +17,12 @@ std::string b(unsigned v) { return std::to_string(v & 1); }
 TEST_F(FuncE2E, RegisterControlPrecedence)
 {
     const char* description =
-        "reg: circuit\n inputs d, L, c, s, l, r, sr, sl, k, e, x\n outputs q, z, n, f, g1, g0\n"
+        "reg: circuit\n inputs d, L, c, s, l, r, sr, sl, k, e, x\n outputs q, z, n, f, g1, g0, g3\n"
         " wire d, width=8\n wire q, width=8\n wire e, width=4\n wire f, width=4\n"
         " register (d,L,c,s,l,r,sr,sl,k),(q,z,n),control=(clear,set,left,right),serial=(right,left),"
         "status=(all_zero,all_ones)\n"
         " register (e,L,l,r,k),f,control=(left,right)\n"
-        " dff (x,k),fx\n register (fx,x,L,k),(g1,g0)\n endcircuit\n";
+        " dff (x,k),fx\n register (fx,x,L,k),(g1,g0,g3),status=all_ones\n endcircuit\n";
     std::mt19937 rng(21);
     unsigned R = 0, F = 0, G = 0, FX = 0;
     std::string vectors, expected;
@@ -32,7 +32,7 @@ TEST_F(FuncE2E, RegisterControlPrecedence)
         vectors += hex(d, 2) + " " + b(L) + " " + b(c) + " " + b(s) + " " + b(l) + " " + b(r) + " " + b(sr) + " " +
                    b(sl) + " " + b(k) + " " + hex(e, 1) + " " + b(x) + "\n";
         expected += hex(R, 2) + "," + (R == 0 ? "1" : "0") + "," + (R == 0xff ? "1" : "0") + "," + hex(F, 1) + "," +
-                    b(G >> 1) + "," + b(G) + "\n";
+                    b(G >> 1) + "," + b(G) + "," + (G == 3 ? "1" : "0") + "\n";
         const unsigned fx = FX;
         if (c) R = 0;
         else if (s) R = 0xff;
