@@ -17,6 +17,10 @@ namespace funcgen {
 int decimal_mask(int w);
 unsigned hex_mask(int w);
 
+// 2^k for a count or width to compare with; -1 (matching nothing) when k
+// is out of reach.
+inline long long power_of_two(int k) { return k >= 0 && k < 40 ? 1LL << k : -1; }
+
 inline bool one_bit(const net* n) { return n->width == 1; }
 inline bool active_low(const net* n) { return (n->flags & ACTIVE_LOW) != 0; }
 

@@ -6,9 +6,6 @@
 namespace funcgen {
 namespace {
 
-// 2^k, or -1 where no pin count or width could match.
-long long power_of_two(int k) { return k >= 0 && k < 40 ? 1LL << k : -1; }
-
 // Reports every input (or output) pin from `first` that is not one bit
 // wide with "<BLOCK> %s input %s Invalid width\n"; false when any was.
 bool all_one_bit(const gate* g, const char* block, bool outputs)

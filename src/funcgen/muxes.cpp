@@ -6,8 +6,6 @@
 namespace funcgen {
 namespace {
 
-long long power_of_two(int k) { return k >= 0 && k < 40 ? 1LL << k : -1; }
-
 // The smallest s with 2^s + s not below n.
 int select_bits(int n)
 {
