@@ -44,7 +44,8 @@ void decoder_switch(const gate* g, std::FILE* out, Head write_head)
     write_head();
     std::fputs(")\n   {\n", out);
     for (int k = 0; k < g->output_count; ++k)
-        std::fprintf(out, "      case %d: %s = %d; break;\n", k, output_name(g, k), active_low(output_net(g, k)) ? 0 : 1);
+        std::fprintf(out, "      case %d: %s = %d; break;\n", k, output_name(g, k),
+                     active_low(output_net(g, k)) ? 0 : 1);
     std::fputs("   }\n", out);
 }
 

@@ -50,8 +50,11 @@ void counter_attributes(const gate* g, CounterDesc& d)
     for (const attrhold* a = g->attributes; a; a = a->next) {
         const std::string& name = a->name;
         if (name == "width") {
-            if (a->value_count() > 1) fail("COUNTER %s invalid width attribute %s\n", a->values[0].c_str());
-            else if (widthed) fail("COUNTER %s duplicate width attribute %s\n", a->value_count() ? a->values[0].c_str() : "");
+            const char* first = a->value_count() ? a->values[0].c_str() : "";
+            if (a->value_count() > 1)
+                fail("COUNTER %s invalid width attribute %s\n", first);
+            else if (widthed)
+                fail("COUNTER %s duplicate width attribute %s\n", first);
             widthed = true;
             if (a->value_count() != 1) continue;
             const std::string& v = a->values[0];

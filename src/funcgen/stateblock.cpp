@@ -85,8 +85,9 @@ namespace {
 void status_line(std::FILE* out, const char* test, const net* flag)
 {
     const char* name = flag->cname.c_str();
-    std::fprintf(out, active_low(flag) ? "      if (%s) %s = 0; else %s = 1;\n" : "      if (%s) %s = 1; else %s = 0;\n",
-                 test, name, name);
+    const char* format =
+        active_low(flag) ? "      if (%s) %s = 0; else %s = 1;\n" : "      if (%s) %s = 1; else %s = 0;\n";
+    std::fprintf(out, format, test, name, name);
 }
 }  // namespace
 
@@ -123,7 +124,8 @@ void UpdateChain::when(const net* control, bool under_clock, const std::string& 
         test = text(active_low(control) ? "!%s" : "%s", name);
     } else {
         test = text(active_low(control) ? "(!%s)" : "%s", name);
-        if (const net* clock = clock_pin(g_, s_)) test += text(active_low(clock) ? "&!%s" : "&%s", clock->cname.c_str());
+        if (const net* clock = clock_pin(g_, s_))
+            test += text(active_low(clock) ? "&!%s" : "&%s", clock->cname.c_str());
     }
     std::fprintf(out_, "      %sif (%s) %s\n", next(), test.c_str(), body.c_str());
 }

@@ -68,7 +68,8 @@ TEST_F(FuncE2E, AluWithBitLists)
             unsigned z = f == 0 ? (a + b) : f == 1 ? 0xf : f == 2 ? ~(a & b) : a;
             // The temporary result is wider than four bits: the addition's
             // carry is not seen.
-            vectors += hex(a, 1) + " " + hex(b, 1) + " " + std::to_string(f >> 1) + " " + std::to_string(f & 1) + " 0\n";
+            vectors +=
+                hex(a, 1) + " " + hex(b, 1) + " " + std::to_string(f >> 1) + " " + std::to_string(f & 1) + " 0\n";
             for (int k = 3; k >= 0; --k) expected += std::to_string(z >> k & 1) + ",";
             expected += "1\n";
         }

@@ -73,7 +73,8 @@ TEST_F(FuncE2E, MuxAndDemuxForms)
     std::string vectors, expected;
     for (int k = 0; k < 64; ++k) {
         unsigned d = rng() & 0xf, s = k & 3, dw = rng() & 0xff, s3 = rng() & 7, t = rng() & 1, dd = k >> 2 & 1;
-        unsigned w[4] = {rng() & 0xfu, rng() & 0xfu, rng() & 0xfu, rng() & 0xfu};
+        unsigned w[4];
+        for (unsigned& x : w) x = rng() & 0xf;
         vectors += bits_of(d, 3, " ") + bits_of(s, 1, " ") + hex(dw, 2) + " " + hex(s3, 1) + " ";
         for (unsigned x : w) vectors += hex(x, 1) + " ";
         vectors += bit(t, 0) + " " + bit(dd, 0) + "\n";

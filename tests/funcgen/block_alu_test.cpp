@@ -11,7 +11,7 @@ class AluBlocks : public testing::TestWithParam<BlockCase> {};
 TEST_P(AluBlocks, WritesExactText) { expect_block(GetParam()); }
 
 const std::vector<BlockPin> abc = {{"a", 8}, {"b", 8}, {"c", 2}};
-const std::vector<std::pair<std::string, std::vector<std::string>>> add_on_two = {{"control", {"2"}},
+const Attributes add_on_two = {{"control", {"2"}},
                                                                                   {"function", {"0", "add"}}};
 
 std::string switch_end(const char* control)
@@ -23,7 +23,9 @@ std::string switch_end(const char* control)
 const BlockCase alu_cases[] = {
     {"cases in code order, carry and active-low zero flag",
      {gt::ALU, abc, {{"z", 8}, {"co", 1}, {"zf", 1, true}},
-      {{"control", {"2"}}, {"status", {"carryout", "all_zero"}}, {"function", {"3", "or", "0", "add", "2", "and", "1", "subtract"}}}},
+      {{"control", {"2"}},
+       {"status", {"carryout", "all_zero"}},
+       {"function", {"3", "or", "0", "add", "2", "and", "1", "subtract"}}}},
      "   {\n      switch (c)\n      {\n"
      "\t case 0:\n\t {\n\t    z = a+b;\n\t    if ((long)a>(long)z) co = 1; else co=0;\n\t }\n\t break;\n"
      "\t case 1:\n\t {\n\t    z = a-b;\n\t    if ((long)b>(long)a) co = 1; else co=0;\n\t }\n\t break;\n"

@@ -15,7 +15,8 @@ const BlockCase comparator_cases[] = {
     {"eight-bit words, three outputs", {gt::COMPARATOR, {{"a", 8}, {"b", 8}}, lt_eq_gt},
      "   a &= 255;\n   b &= 255;\n   lt=0;\n   eq=0;\n   gt=0;\n"
      "   if ((long)a<(long)b) lt=1;\n   else if ((long)a>(long)b) gt=1;\n   else eq=1;\n"},
-    {"active-low outputs judged by the first", {gt::COMPARATOR, {{"a", 32}, {"b", 32}}, {{"lt", 1, true}, {"eq", 1}, {"gt", 1}}},
+    {"active-low outputs judged by the first",
+     {gt::COMPARATOR, {{"a", 32}, {"b", 32}}, {{"lt", 1, true}, {"eq", 1}, {"gt", 1}}},
      "   lt=1;\n   eq=1;\n   gt=1;\n"
      "   if ((long)a<(long)b) lt=0;\n   else if ((long)a>(long)b) gt=0;\n   else eq=0;\n"},
     {"bit lists into an active-low three-bit output",
@@ -35,7 +36,8 @@ const BlockCase comparator_cases[] = {
     {"odd count of bits", {gt::COMPARATOR, bits("a", 3), lt_eq_gt}, "", "COMPARATOR g invalid input count\n"},
     {"words of differing widths, named by their C names",
      {gt::COMPARATOR, {{"a", 8}, {"b", 7}}, lt_eq_gt, {}, "C_"}, "", "COMPARATOR g input C_b invalid width\n"},
-    {"wide output bit, named by its C name", {gt::COMPARATOR, {{"a", 8}, {"b", 8}}, {{"lt", 1}, {"eq", 2}, {"gt", 1}}, {}, "C_"},
+    {"wide output bit, named by its C name",
+     {gt::COMPARATOR, {{"a", 8}, {"b", 8}}, {{"lt", 1}, {"eq", 2}, {"gt", 1}}, {}, "C_"},
      "", "COMPARATOR g output C_eq invalid width\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Comparator, CoderBlocks, testing::ValuesIn(comparator_cases));
@@ -76,13 +78,15 @@ const BlockCase encoder_cases[] = {
     {"one-bit inputs, word output", {gt::ENCODER, {{"i0", 1}, {"i1", 1}, {"i2", 1, true}, {"i3", 1}}, {{"o", 2}}},
      "   if (i0) o = 1;\n   else if (i1) o = 2;\n   else if (!i2) o = ~3;\n   else if (i3) o = 4;\n   else o = 0;\n"},
     {"word to active-low word", {gt::ENCODER, {{"i", 4}}, {{"o", 2, true}}},
-     "   if (i&8) o = 1;\n   else if (i&4) o = 2;\n   else if (i&2) o = 3;\n   else if (i&1) o = 4;\n   else o = ~0;\n"},
+     "   if (i&8) o = 1;\n   else if (i&4) o = 2;\n   else if (i&2) o = 3;\n   else if (i&1) o = 4;\n"
+     "   else o = ~0;\n"},
     {"one-bit pins of the wrong counts", {gt::ENCODER, bits("i", 3), bits("o", 2)}, "",
      "ENCODER g Invalid input/output count\n"},
     {"word input too wide for the outputs", {gt::ENCODER, {{"i", 8}}, bits("o", 2)}, "",
      "ENCODER g Invalid output count\n"},
     {"wide output bit", {gt::ENCODER, {{"i", 4}}, {{"o0", 1}, {"o1", 2}}}, "", "ENCODER g output o1 Invalid width\n"},
-    {"three inputs for a two-bit code", {gt::ENCODER, bits("i", 3), {{"o", 2}}}, "", "ENCODER g Invalid output width\n"},
+    {"three inputs for a two-bit code", {gt::ENCODER, bits("i", 3), {{"o", 2}}}, "",
+     "ENCODER g Invalid output width\n"},
     {"wide input among bits", {gt::ENCODER, {{"i0", 1}, {"i1", 2}, {"i2", 1}, {"i3", 1}}, {{"o", 2}}}, "",
      "ENCODER g input i1 Invalid width\n"},
     {"word to word of the wrong width", {gt::ENCODER, {{"i", 8}}, {{"o", 2}}}, "",

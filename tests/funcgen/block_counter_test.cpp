@@ -26,7 +26,9 @@ const BlockCase counter_cases[] = {
     {"binary with every control, active-low clear and clock",
      {gt::COUNTER, {{"d", 8}, {"c", 1, true}, {"s", 1}, {"L", 1}, {"u", 1}, {"dn", 1}, {"k", 1, true}},
       {{"q", 8}, {"z", 1}, {"n", 1, true}},
-      {{"control", {"clear", "set", "load"}}, {"control", {"count_up", "count_down"}}, {"status", {"all_zero", "all_ones"}}}},
+      {{"control", {"clear", "set", "load"}},
+       {"control", {"count_up", "count_down"}},
+       {"status", {"all_zero", "all_ones"}}}},
      std::string(char_state) +
          "      q = __C000001;\n      if (__C000001==0) z = 1; else z = 0;\n"
          "      if (__C000001==255) n = 0; else n = 1;\n"
@@ -78,7 +80,8 @@ const BlockCase counter_cases[] = {
      "", "COUNTER g has no inputs\n"},
     {"load without data", {gt::COUNTER, {{"L", 1}, {"k", 1}}, {{"q", 4}}, {{"control", {"load"}}}}, "",
      "COUNTER g invalid input count\n"},
-    {"extra input without load", {gt::COUNTER, {{"d", 4}, {"k", 1}}, {{"q", 4}}}, "", "COUNTER g invalid input count\n"},
+    {"extra input without load", {gt::COUNTER, {{"d", 4}, {"k", 1}}, {{"q", 4}}}, "",
+     "COUNTER g invalid input count\n"},
     {"wide control", {gt::COUNTER, {{"u", 2}, {"k", 1}}, {{"q", 4}}, {{"control", {"count_up"}}}}, "",
      "COUNTER g input u invalid width\n"},
     {"load data against the declared width",

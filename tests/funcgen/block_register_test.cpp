@@ -24,7 +24,10 @@ const BlockCase register_cases[] = {
     {"unclocked four-bit word into bits, statuses, active-low load",
      {gt::REGISTER, {{"d", 4}, {"L", 1, true}, {"s", 1}, {"r", 1}, {"sl", 1}},
       {{"q0", 1}, {"q1", 1}, {"q2", 1}, {"q3", 1}, {"z", 1, true}, {"n", 1}},
-      {{"control", {"set", "right"}}, {"serial", {"left"}}, {"status", {"all_zero", "all_ones"}}, {"clock", {"yes", "no"}}}},
+      {{"control", {"set", "right"}},
+       {"serial", {"left"}},
+       {"status", {"all_zero", "all_ones"}},
+       {"clock", {"yes", "no"}}}},
      std::string(char_state) +
          "      q0 = 1&(__C000001>>3);\n      q1 = 1&(__C000001>>2);\n      q2 = 1&(__C000001>>1);\n"
          "      q3 = 1&(__C000001>>0);\n"
@@ -71,7 +74,7 @@ const BlockCase register_cases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Register, RegisterBlocks, testing::ValuesIn(register_cases));
 
-const std::vector<std::pair<std::string, std::vector<std::string>>> right_only = {{"control", {"right"}}};
+const Attributes right_only = {{"control", {"right"}}};
 
 const BlockCase shifter_cases[] = {
     {"32-bit right rotation", {SHIFTER, {{"a", 32}, {"s", 5}}, {{"o", 32}}, {{"control", {"right", "rotate"}}}},

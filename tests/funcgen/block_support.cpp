@@ -20,8 +20,8 @@ BlockText generate_block(const Block& block, bool host)
     fresh_run(!host);
     NetBuild b;
     std::vector<net*> ins, outs;
-    for (const BlockPin& p : block.in) ins.push_back(b.wire(p.name, p.width, p.low ? ACTIVE_LOW : 0));
-    for (const BlockPin& p : block.out) outs.push_back(b.wire(p.name, p.width, p.low ? ACTIVE_LOW : 0));
+    for (const BlockPin& p : block.in) ins.push_back(b.wire(p.name, p.width, p.low ? unsigned(ACTIVE_LOW) : 0u));
+    for (const BlockPin& p : block.out) outs.push_back(b.wire(p.name, p.width, p.low ? unsigned(ACTIVE_LOW) : 0u));
     gate* g = b.add(block.type, ins, outs, "g");
     for (const auto& [name, values] : block.attributes) b.attribute(g, name, values);
     for (net* n : g->pins) n->cname = block.cname_prefix + n->name();

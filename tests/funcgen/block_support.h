@@ -16,12 +16,21 @@ struct BlockPin {
     bool low = false;
 };
 
+using Attributes = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
 struct Block {
-    int type = 0;
+    Block(int type, std::vector<BlockPin> in, std::vector<BlockPin> out, Attributes attributes = {},
+          std::string cname_prefix = "")
+        : type(type), in(std::move(in)), out(std::move(out)), attributes(std::move(attributes)),
+          cname_prefix(std::move(cname_prefix))
+    {
+    }
+
+    int type;
     std::vector<BlockPin> in;
     std::vector<BlockPin> out;
-    std::vector<std::pair<std::string, std::vector<std::string>>> attributes;
-    std::string cname_prefix = "";  // C names are this prefix and the source name
+    Attributes attributes;
+    std::string cname_prefix;  // C names are this prefix and the source name
 };
 
 struct BlockText {
