@@ -37,6 +37,7 @@ int run_process(const std::vector<std::string>& words, const char* in_path, cons
         if (in >= 0 && dup2(in, STDIN_FILENO) < 0) _exit(127);
         if (out >= 0 && dup2(out, STDOUT_FILENO) < 0) _exit(127);
         execvp(args[0], args.data());
+        std::fprintf(stderr, "Can't run %s\n", args[0]);
         _exit(127);
     }
     if (in >= 0) close(in);
