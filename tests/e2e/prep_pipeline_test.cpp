@@ -158,16 +158,34 @@ std::string install_recording_driver(const std::string& dir)
     return bin;
 }
 
-TEST_F(Prep, EmptyTempDirPutsTheFilesInTheWorkingDirectory)
+TEST_F(Prep, TempDirChoosesWhereTheFilesGo)
 {
     std::string bin = install_recording_driver(dir);
     setenv("PATH", (bin + ":" + std::getenv("PATH")).c_str(), 1);
-    setenv("TEMPDIR", "", 1);
-    RunResult r = compile(CKTFUNC_PATH, "top.ckt", kBroken);
-    EXPECT_EQ(r.status, 100);
-    std::string logged = read_file(dir + "/driver.log");
-    ASSERT_EQ(logged.size(), std::string("QORN.XXXXXX\n").size()) << logged;
-    EXPECT_EQ(logged.rfind("QORN.", 0), 0u) << logged;
+    struct stat st;
+    bool usr_tmp = stat("/usr/tmp", &st) == 0 && S_ISDIR(st.st_mode);
+    struct Case {
+        const char* tempdir;  // nullptr: not set
+        std::string prefix;
+    };
+    const Case cases[] = {
+        {"", "QORN."},
+        {nullptr, usr_tmp ? "/usr/tmp/QORN." : "/tmp/QORN."},
+    };
+    for (const Case& c : cases) {
+        if (c.tempdir)
+            setenv("TEMPDIR", c.tempdir, 1);
+        else
+            unsetenv("TEMPDIR");
+        std::remove((dir + "/driver.log").c_str());
+        RunResult r = compile(CKTFUNC_PATH, "top.ckt", kBroken);
+        EXPECT_EQ(r.status, 100);
+        std::string logged = read_file(dir + "/driver.log");
+        EXPECT_EQ(logged.size(), c.prefix.size() + 7) << logged;
+        EXPECT_EQ(logged.rfind(c.prefix, 0), 0u) << logged;
+        EXPECT_FALSE(exists(c.tempdir ? dir + "/" + logged.substr(0, logged.size() - 1)
+                                      : logged.substr(0, logged.size() - 1)));
+    }
     EXPECT_TRUE(temp_files_in(dir).empty());
 }
 
