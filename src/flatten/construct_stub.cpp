@@ -1,3 +1,0 @@
-// Placeholder until network construction lands.
-#include "flatten/construct.h"
-void nwfixwire(network*) {}

@@ -1,0 +1,52 @@
+// Builders of fault statements: the four words are kept as the statement
+// is read, and the record is built at its end.
+#include <cstdlib>
+
+#include "frontend/builders.h"
+#include "frontend/vocab.h"
+#include "frontend/word_buffers.h"
+#include "model/conngbls.h"
+#include "model/pool.h"
+#include "model/space.h"
+
+namespace {
+
+fault* build_fault()
+{
+    fault* f = make_record<fault>();
+    f->gatename = fltgate;
+    // The pin: "o"/"O" then an output number, else an optional "i"/"I" and
+    // an input number.
+    const char* number = fltio.c_str();
+    char first = number[0];
+    f->dir = first == 'o' || first == 'O';
+    if (f->dir || first == 'i' || first == 'I') ++number;
+    f->pos = static_cast<short>(std::strtol(number, nullptr, 10));
+    f->type = whatfault(flttype);
+    faultlist.append(f);
+    return f;
+}
+
+}  // namespace
+
+void sfltgat() { keep_idval("sfltgat", fltgate); }
+
+void sfltio() { keep_idval("sfltio", fltio); }
+
+void sflttyp() { keep_idval("sflttyp", flttype); }
+
+void sfltext() { keep_idval("sfltext", fltext); }
+
+void addfault1()
+{
+    SpaceScope scope("addfault1");
+    build_fault();
+}
+
+void addfault2()
+{
+    SpaceScope scope("addfault2");
+    fault* f = build_fault();
+    f->has_type2 = true;
+    f->type2 = fltext;
+}
