@@ -204,6 +204,7 @@ void write_driver_file(std::ostream& out, const Stimulus& s)
             << macro_name("__DW", i + 1) << "\n****END\n";
     }
     out << "\n/* Stimulus program written by the driver preprocessor. */\n"
+        << "#include <stdio.h>\n"
         << "#define __DMASK(w) ((w) >= 32 ? 0xffffffffUL : (1UL << (w)) - 1)\n"
         << "static void __DPUT(const char *name, unsigned long value, int width)\n"
         << "{\n"

@@ -4,6 +4,8 @@
 // linked with the library archive.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "drvhand/drvhand.h"
 #include "drvhand_fixture.h"
 #include "support/run.h"
@@ -49,6 +51,7 @@ TEST(RunTimeLibrary, FindsSignalsAndReadsAndWritesThemByWidth)
     ASSERT_EQ(cc.status, 0) << cc.err;
     RunResult sim = run_program({dir + "/sim"});
     EXPECT_EQ(sim.out, "1 345 ffffffff 6 ab ba 5a\nfff 3 32 -1 -1 -1 fff 1\n");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

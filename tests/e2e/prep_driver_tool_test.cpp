@@ -2,6 +2,8 @@
 // description, the driver file it writes, and when it declines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/run.h"
 
 namespace {
@@ -17,6 +19,7 @@ DriverRun run_driver_tool(const std::string& input)
     DriverRun run;
     run.result = run_program({TOOLS_DIR "/driver", dir + "/drv"}, input);
     run.driver_file = read_file(dir + "/drv");
+    std::filesystem::remove_all(dir);
     return run;
 }
 

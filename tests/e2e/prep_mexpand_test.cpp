@@ -2,6 +2,8 @@
 // "include NAME" line from the macro directory.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/run.h"
 
 namespace {
@@ -28,6 +30,7 @@ TEST(Mexpand, CopiesAndIncludesFromTheMacroDirectory)
         EXPECT_EQ(r.status, c.status) << c.input << r.err;
         EXPECT_EQ(read_file(dir + "/out"), c.output) << c.input;
     }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,7 @@ protected:
     {
         setenv("PATH", saved_path.c_str(), 1);
         unsetenv("TEMPDIR");
+        std::filesystem::remove_all(dir);
     }
 
     RunResult compile(const char* program, const std::string& file, const std::string& text)
@@ -95,6 +97,7 @@ protected:
             write_file(d + "/probe.ckt", kCircuit);
             run_program({CKTFUNC_PATH, "probe.ckt"}, "", d);
             ready = run_program({d + "/probe"}, "1 1\n").out == "0,1\n";
+            std::filesystem::remove_all(d);
         }
         return ready == 1;
     }
