@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdio>
-#include <unordered_map>
 #include <vector>
 
+#include "model/nameindex.h"
 #include "model/pool.h"
 #include "model/space.h"
 
@@ -17,9 +17,7 @@ struct KindList {
 
 struct Table {
     std::array<dicte*, DICT_BUCKETS> heads{};
-    // Linked entries by name; the last element is the one nearest the head
-    // of the chain, i.e. the one dictget must return.
-    std::unordered_map<std::string, std::vector<dicte*>> byname;
+    NameIndex byname;
     std::array<KindList, 3> kinds{};
 };
 
@@ -44,7 +42,8 @@ void link(dicte* e)
     e->next = head;
     if (head) head->prev = e;
     head = e;
-    t.byname[e->name].push_back(e);
+    e->hash = NameIndex::hash_of(e->name);
+    t.byname.insert(e);
     if (KindList* k = kind_list(e->type)) {
         e->kind_prev = nullptr;
         e->kind_next = k->head;
@@ -65,17 +64,7 @@ void unlink(dicte* e)
     if (e->next) e->next->prev = e->prev;
     e->next = e->prev = nullptr;
 
-    auto it = t.byname.find(e->name);
-    if (it != t.byname.end()) {
-        std::vector<dicte*>& same = it->second;
-        for (auto p = same.rbegin(); p != same.rend(); ++p) {
-            if (*p == e) {
-                same.erase(std::next(p).base());
-                break;
-            }
-        }
-        if (same.empty()) t.byname.erase(it);
-    }
+    t.byname.remove(e);
     if (KindList* k = kind_list(e->type)) {
         if (e->kind_prev)
             e->kind_prev->kind_next = e->kind_next;
@@ -112,10 +101,7 @@ dicte* dictadd(std::string_view name, short type, void* value)
 
 dicte* dictget(std::string_view name)
 {
-    Table& t = table();
-    auto it = t.byname.find(std::string(name));
-    if (it == t.byname.end() || it->second.empty()) return nullptr;
-    return it->second.back();
+    return table().byname.find(name, NameIndex::hash_of(name));
 }
 
 int dicttrm(short type)

@@ -72,6 +72,8 @@ struct dicte {
     dicte* prev = nullptr;
     dicte* kind_next = nullptr;
     dicte* kind_prev = nullptr;
+    dicte* same_next = nullptr;  // older linked entry of the same name
+    std::size_t hash = 0;        // hash of name for the name index
     bool linked = false;
 
     gate* as_gate() const { return static_cast<gate*>(value); }

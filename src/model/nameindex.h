@@ -1,0 +1,30 @@
+// The dictionary's name index: an open-addressing hash table from a name
+// to the newest linked entry of that name. Older linked entries of the
+// same name hang off it through `same_next`, newest first.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "model/records.h"
+
+class NameIndex {
+public:
+    static std::size_t hash_of(std::string_view name);
+
+    // The newest linked entry named `name`, or nullptr.
+    dicte* find(std::string_view name, std::size_t hash) const;
+    // Makes `e` the newest entry of its name; e->hash must be set.
+    void insert(dicte* e);
+    // Removes `e` (linked) from the index.
+    void remove(dicte* e);
+    void clear();
+
+private:
+    std::size_t slot_of(std::string_view name, std::size_t hash) const;
+    void grow();
+
+    std::vector<dicte*> slots_;  // power-of-two size; nullptr = empty
+    std::size_t used_ = 0;
+};

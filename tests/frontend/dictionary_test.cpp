@@ -1,0 +1,101 @@
+// The symbol dictionary: bucket order, lookups, removal and reinsertion.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/dictionary.h"
+
+namespace {
+
+class Dictionary : public testing::Test {
+protected:
+    void SetUp() override { dictcln(); }
+    void TearDown() override { dictcln(); }
+    int dummy_ = 0;
+};
+
+std::vector<std::string> read_all(short type)
+{
+    std::vector<std::string> names;
+    dicte* cursor = nullptr;
+    int index = 0;
+    for (dictread(type, cursor, index); cursor; dictread(type, cursor, index)) names.push_back(cursor->name);
+    EXPECT_EQ(index, 0);
+    return names;
+}
+
+TEST_F(Dictionary, AddRefusesAnyNameAlreadyLinked)
+{
+    ASSERT_NE(dictadd("x", DICT_NETWORK, &dummy_), nullptr);
+    EXPECT_EQ(dictadd("x", DICT_NET, &dummy_), nullptr);
+    EXPECT_EQ(dictcnt(DICT_NET), 0);
+    EXPECT_EQ(dictget("x")->type, DICT_NETWORK);
+    EXPECT_EQ(dictget("X"), nullptr);
+}
+
+TEST_F(Dictionary, BucketsAreByteSumsAndChainsNewestFirst)
+{
+    EXPECT_EQ(dicthash(""), 0u);
+    EXPECT_EQ(dicthash("ab"), dicthash("ba"));
+    EXPECT_EQ(dicthash(std::string(2, '\x80')), 0u);  // wraps at 256
+    dictadd("ab", DICT_NET, &dummy_);
+    dictadd("ba", DICT_NET, &dummy_);
+    dictadd("c", DICT_NET, &dummy_);  // bucket 99 < bucket of "ab" (195)
+    dictadd("g", DICT_GATE, &dummy_);
+    EXPECT_EQ(read_all(DICT_NET), (std::vector<std::string>{"c", "ba", "ab"}));
+    EXPECT_EQ(read_all(DICT_NETWORK), std::vector<std::string>{});
+    EXPECT_EQ(dictget("ab")->name, "ab");
+    EXPECT_EQ(dictget("ba")->name, "ba");
+}
+
+TEST_F(Dictionary, RemovedEntriesKeepTheirDataAndCanBeReinserted)
+{
+    dicte* a = dictadd("a", DICT_NET, &dummy_);
+    dictadd("g", DICT_GATE, &dummy_);
+    EXPECT_EQ(dicttrm(DICT_NET), 1);
+    EXPECT_EQ(dicttrm(DICT_NET), 0);
+    EXPECT_EQ(a->name, "a");
+    EXPECT_EQ(a->value, &dummy_);
+    EXPECT_EQ(dicterm(a), 0);
+    EXPECT_EQ(dictget("a"), nullptr);
+    EXPECT_EQ(dictcnt(DICT_GATE), 1);
+
+    dicte* other = dictadd("a", DICT_NET, &dummy_);
+    dictisrt(a);  // no duplicate check: the reinserted one is found first
+    EXPECT_EQ(dictget("a"), a);
+    EXPECT_EQ(dicterm(a), 1);
+    EXPECT_EQ(dictget("a"), other);
+}
+
+TEST_F(Dictionary, ManyNamesSurviveRemovalInAnyOrder)
+{
+    std::vector<dicte*> entries;
+    for (int i = 0; i < 5000; ++i) entries.push_back(dictadd("n" + std::to_string(i), DICT_NET, &dummy_));
+    for (int i = 0; i < 5000; i += 2) EXPECT_EQ(dicterm(entries[i]), 1);
+    for (int i = 0; i < 5000; ++i)
+        EXPECT_EQ(dictget("n" + std::to_string(i)), i % 2 ? entries[i] : nullptr) << i;
+    EXPECT_EQ(dictcnt(DICT_NET), 2500);
+}
+
+TEST_F(Dictionary, CopiesAreUnlinked)
+{
+    dicte* a = dictadd("a", DICT_GATE, &dummy_);
+    dicte* copy = dictcpy(a);
+    EXPECT_EQ(copy->name, "a");
+    EXPECT_EQ(copy->bucket, a->bucket);
+    EXPECT_EQ(copy->next, nullptr);
+    EXPECT_EQ(dicterm(copy), 0);
+    EXPECT_EQ(dictget("a"), a);
+}
+
+TEST(GeneratedCNames, SixDigitsThatWrap)
+{
+    std::string first = gname();
+    ASSERT_EQ(first.substr(0, 3), "__C");
+    ASSERT_EQ(first.size(), 9u);
+    int n = std::stoi(first.substr(3));
+    EXPECT_EQ(gname(), "__C" + std::string(6 - std::to_string(n + 1).size(), '0') + std::to_string(n + 1));
+}
+
+}  // namespace
