@@ -254,6 +254,8 @@ TEST_F(Prep, CkteventWritesTheStandardMainWithANotice)
         << r.err;
     EXPECT_TRUE(temp_files_in(tmp).empty());
     EXPECT_EQ(read_file(dir + "/top.c").find("DICTE"), std::string::npos);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(run_program({dir + "/top"}, "1 1\n1 0\n").out, "0,1\n1,0\n");
 }
 
 }  // namespace
