@@ -1,0 +1,123 @@
+// The functional simulator's body: declarations, then one network function
+// that evaluates every gate once, each after the gates driving its inputs,
+// then the subprograms of the state machines, ROMs and PLAs it calls.
+#include "cgen/ctext.h"
+#include "funcgen/blocks.h"
+#include "funcgen/calls.h"
+#include "funcgen/declare.h"
+#include "funcgen/funcgen.h"
+#include "funcgen/mwidgen.h"
+#include "funcgen/schedule.h"
+#include "model/conngbls.h"
+#include "model/dictionary.h"
+#include "model/program.h"
+#include "model/space.h"
+
+namespace funcgen {
+namespace {
+
+// Storage elements set their outputs from the state of the previous step
+// before any gate runs, so loops through them are no cycles.
+void storage_outputs(network* nw, Schedule& schedule, std::FILE* out)
+{
+    for (gate* g : nw->gatelist) {
+        bool asm_call = is_asm_call(g);
+        if (!is_storage(g) && !asm_call) continue;
+        std::fprintf(out, "   /* gate %s */\n", cgen::comment_text(g->name()).c_str());
+        if (g->type == gt::REGISTER) {
+            Cfbreg(g, 0, out, 2);
+        } else if (g->type == gt::COUNTER) {
+            Cfbctr(g, 0, out, 2);
+        } else if (asm_call) {
+            int i = outindex(g);
+            if (i > 0) {
+                std::fprintf(out, "   %s = _v_%s;\n", g->pins[i]->cname.c_str(), g->cname.c_str());
+                schedule.release(g->pins[i]);
+            }
+            continue;
+        } else if (g->output_count > 0) {
+            std::fprintf(out, "   %s = %s;\n", g->pins[g->input_count]->cname.c_str(), g->cname.c_str());
+            // The second output is the complement: of the truth value for a
+            // one-bit flip-flop, of every bit for a wider one.
+            net* complement = g->output_count > 1 ? g->pins[g->input_count + 1] : nullptr;
+            if (complement)
+                std::fprintf(out, complement->width == 1 ? "   %s = !%s;\n" : "   %s = ~%s;\n",
+                             complement->cname.c_str(), g->cname.c_str());
+        }
+        for (int k = 0; k < g->output_count; ++k) schedule.release(g->pins[g->input_count + k]);
+    }
+}
+
+// Code for one ready gate. A gate whose inputs are all constant or
+// unconnected, with at least one unconnected, gets none: its outputs become
+// unconnected in turn.
+void gate_code(gate* g, Schedule& schedule, std::FILE* out)
+{
+    bool live = false, open = false;
+    for (int i = 0; i < g->input_count; ++i) {
+        const net* n = g->pins[i];
+        if (!n) continue;
+        if (!(n->flags & (CZERO | CONE | NO_CONNECT))) live = true;
+        if (n->flags & NO_CONNECT) open = true;
+    }
+    if (live || !open) {
+        std::fprintf(out, "   /* gate %s */\n", cgen::comment_text(g->name()).c_str());
+        if (g->type == gt::CALL)
+            sncgen(g, out);
+        else
+            mwidgen(g, out);
+    } else {
+        for (int k = 0; k < g->output_count; ++k)
+            if (net* n = g->pins[g->input_count + k]) n->flags |= NO_CONNECT;
+    }
+    g->mark = MARK_WRITTEN;
+    if (is_storage(g)) return;
+    int early = is_asm_call(g) ? outindex(g) : 0;  // released with the storage outputs
+    for (int k = 0; k < g->output_count; ++k) {
+        int pin = g->input_count + k;
+        if (pin != early) schedule.release(g->pins[pin]);
+    }
+}
+
+// Writes the pending subprograms, newest first, emptying each list.
+void drain(network*& list, void (*generate)(network*, std::FILE*), std::FILE* out)
+{
+    while (network* instance = list) {
+        list = instance->next;
+        instance->next = nullptr;
+        generate(instance, out);
+    }
+}
+
+}  // namespace
+
+void makec(network* nw, std::FILE* out)
+{
+    if (cktbad || !nw) return;
+    std::fputs("#include <stdio.h>\n\n", out);
+    declare_nets(nw, out);
+    declare_states(nw, out);
+    {
+        SpaceScope scope("makec");
+        nw->cname = gname();
+    }
+    std::fprintf(out, "\n/* %s */\n%s()\n{\n", cgen::comment_text(nw->name()).c_str(), nw->cname.c_str());
+
+    Schedule schedule(nw);
+    storage_outputs(nw, schedule, out);
+    while (gate* g = schedule.next()) gate_code(g, schedule, out);
+    std::fputs("}\n", out);
+
+    drain(asmgptr, asmcgen, out);
+    drain(romgptr, romcgen, out);
+    drain(plagptr, placgen, out);
+
+    for (gate* g : nw->gatelist) {
+        if (g->mark != MARK_WRITTEN) {
+            std::fprintf(stderr, "NW %s, No code generated for gate %s\n", nw->name(), g->name());
+            cktbad = 1;
+        }
+    }
+}
+
+}  // namespace funcgen
