@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "../src/drvhand/c_escape.h"
+#include "cgen/ctext.h"
 
 namespace {
 
@@ -104,7 +104,10 @@ std::string macro_name(const char* prefix, std::size_t n)
     return prefix + std::string(digits);
 }
 
-std::string literal(const std::string& text) { return "\"" + c_string_body(text) + "\""; }
+std::string literal(const std::string& text)
+{
+    return "\"" + cgen::string_text(text) + "\"";
+}
 
 class SectionReader {
 public:

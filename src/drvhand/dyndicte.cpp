@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "drvhand/c_escape.h"
+#include "cgen/ctext.h"
 #include "drvhand/drvhand.h"
 #include "model/program.h"
 #include "model/space.h"
@@ -56,7 +56,7 @@ std::string dyndicte(dicte* entry, std::FILE* out)
             std::fputs("NULL,", out);
         else
             std::fprintf(out, "&%s,", previous.c_str());
-        std::fprintf(out, "\"%s\",", c_string_body(e->name).c_str());
+        std::fprintf(out, "\"%s\",", cgen::string_text(e->name).c_str());
         std::fputs("18,", out);
         std::fprintf(out, "(int *)(&%s),", s.variable->c_str());
         std::fprintf(out, "%d,", s.width);

@@ -115,7 +115,8 @@ TEST_F(Prep, StimulusSectionDrivesTheSimulator)
     REQUIRE_FUNCTIONAL_BACK_END();
     RunResult r = compile(CKTFUNC_PATH, "top.ckt", std::string(kCircuit) + kStimulus);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, kProgress + "Doing C compilation\n");
+    // The C compiler's own warnings may follow.
+    EXPECT_EQ(r.err.rfind(kProgress + "Doing C compilation\n", 0), 0u) << r.err;
     EXPECT_TRUE(temp_files_in(tmp).empty());
     EXPECT_TRUE(temp_files_in(dir).empty());
     std::string c = read_file(dir + "/top.c");
@@ -131,7 +132,8 @@ TEST_F(Prep, WithoutStimulusTheStandardMainIsUsed)
     REQUIRE_FUNCTIONAL_BACK_END();
     RunResult r = compile(CKTFUNC_PATH, "top.ckt", kCircuit);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, kProgress + "Doing C compilation\n");
+    // The C compiler's own warnings may follow.
+    EXPECT_EQ(r.err.rfind(kProgress + "Doing C compilation\n", 0), 0u) << r.err;
     EXPECT_TRUE(temp_files_in(tmp).empty());
     EXPECT_EQ(read_file(dir + "/top.c").find("DICTE"), std::string::npos);
     EXPECT_EQ(run_program({dir + "/top"}, "1 1\n1 0\n").out, "0,1\n1,0\n");
