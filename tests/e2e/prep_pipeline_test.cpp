@@ -88,31 +88,11 @@ protected:
         return run_program({program, "-n", file}, "", dir);
     }
 
-    // Whether cktfunc (without -n) already makes working simulators.
-    static bool functional_back_end_ready()
-    {
-        static int ready = -1;
-        if (ready < 0) {
-            std::string d = make_temp_dir();
-            write_file(d + "/probe.ckt", kCircuit);
-            run_program({CKTFUNC_PATH, "probe.ckt"}, "", d);
-            ready = run_program({d + "/probe"}, "1 1\n").out == "0,1\n";
-            std::filesystem::remove_all(d);
-        }
-        return ready == 1;
-    }
-
     std::string dir, tmp, saved_path;
 };
 
-#define REQUIRE_FUNCTIONAL_BACK_END()                                                        \
-    if (!functional_back_end_ready())                                                        \
-    GTEST_SKIP() << "the cktfunc back end does not make simulators yet (placeholder "         \
-                    "code generator)"
-
 TEST_F(Prep, StimulusSectionDrivesTheSimulator)
 {
-    REQUIRE_FUNCTIONAL_BACK_END();
     RunResult r = compile(CKTFUNC_PATH, "top.ckt", std::string(kCircuit) + kStimulus);
     EXPECT_EQ(r.status, 0) << r.err;
     // The C compiler's own warnings may follow.
@@ -129,7 +109,6 @@ TEST_F(Prep, StimulusSectionDrivesTheSimulator)
 
 TEST_F(Prep, WithoutStimulusTheStandardMainIsUsed)
 {
-    REQUIRE_FUNCTIONAL_BACK_END();
     RunResult r = compile(CKTFUNC_PATH, "top.ckt", kCircuit);
     EXPECT_EQ(r.status, 0) << r.err;
     // The C compiler's own warnings may follow.
