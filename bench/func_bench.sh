@@ -5,7 +5,7 @@
 #     bench2ckt, with 100 000 seeded random vectors each.
 #  2. Compiler speed: wall time and peak memory of cktfunc itself on flat
 #     descriptions of 10 000, 100 000 and 1 000 000 gates (description on
-#     standard input, so no C compilation).
+#     standard input, so no C compilation), taken from front_bench.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -60,14 +60,4 @@ fi
 
 echo
 echo "cktfunc compile speed on flat descriptions (no C compilation)"
-printf '%9s %8s %10s %8s\n' gates seconds peak_MiB ratio
-prev=""
-for n in 10000 100000 1000000; do
-    python3 "$root/bench/gen_flat.py" "$n" > "$work/flat$n.ckt"
-    /usr/bin/time -f "%e %M" -o "$work/time" "$build/cktfunc" < "$work/flat$n.ckt" > /dev/null 2> "$work/err" || true
-    read -r secs kib < "$work/time"
-    ratio="-"
-    [ -n "$prev" ] && ratio=$(awk -v a="$secs" -v b="$prev" 'BEGIN { printf "%.1f", (b > 0 ? a / b : 0) }')
-    printf '%9d %8.2f %10.1f %8s\n' "$n" "$secs" "$(awk -v k="$kib" 'BEGIN { print k / 1024 }')" "$ratio"
-    prev=$secs
-done
+"$root/bench/front_bench.sh" | awk 'NR == 1 || $1 == "cktfunc"'

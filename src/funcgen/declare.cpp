@@ -3,7 +3,7 @@
 #include "cgen/ctext.h"
 #include "cgen/target.h"
 #include "funcgen/blocks.h"
-#include "funcgen/ctype.h"
+#include "funcgen/vartype.h"
 #include "model/dictionary.h"
 #include "model/program.h"
 #include "model/space.h"

@@ -101,13 +101,16 @@ void clock_check(const gate* g, const Layout& p, int W, std::FILE* out)
 }
 
 // The start of the update statement: plain, or forcing ones where set is
-// true and zeros where clear is false.
-void prefix(const gate* g, const Layout& p, int W, std::FILE* out)
+// true and zeros where clear is false. Returns the end of the statement.
+// With a word set and a clear the clear must mask the whole core, so that
+// prefix opens one more parenthesis than the others.
+const char* prefix(const gate* g, const Layout& p, int W, std::FILE* out)
 {
+    const char* end = " );\n";
     const char* S = g->cname.c_str();
     if (p.set < 0 && p.clear < 0) {
         std::fprintf(out, "      %s =(", S);
-        return;
+        return end;
     }
     int sw = p.set >= 0 ? pin_width(g, p.set) : 0;
     int rw = p.clear >= 0 ? pin_width(g, p.clear) : 0;
@@ -132,32 +135,37 @@ void prefix(const gate* g, const Layout& p, int W, std::FILE* out)
     } else if (sw == 1 && rw == W) {
         std::fprintf(out, "      %s = %s?~0:%s&(", S, s, r);
     } else if (rw == 1 && sw == W) {
-        std::fprintf(out, "      %s = %s | ((%s?~0:0)&", S, s, r);
+        std::fprintf(out, "      %s = %s | ((%s?~0:0)&(", S, s, r);
+        end = " ));\n";
     } else if (sw == W && rw == W) {
-        std::fprintf(out, "      %s = %s | (%s&", S, s, r);
+        std::fprintf(out, "      %s = %s | (%s&(", S, s, r);
+        end = " ));\n";
     } else {
         report("FF %s invalid input width combination\n", g);
     }
+    return end;
 }
 
-void core(const gate* g, const Layout& p, std::FILE* out)
+void core(const gate* g, const Layout& p, const char* end, std::FILE* out)
 {
     const char* S = g->cname.c_str();
     Wrap x = widened(pin_net(g, p.data));
     Wrap c = widened(pin_net(g, p.clock));
     Wrap nc = negated(pin_net(g, p.clock));
     if (p.family == Family::D) {
-        std::fprintf(out, " (%s%s%s&%s%s%s)|(%s&%s%s%s) );\n", x.before, x.name, x.after, c.before, c.name,
-                     c.after, S, nc.before, nc.name, nc.after);
+        std::fprintf(out, " (%s%s%s&%s%s%s)|(%s&%s%s%s)", x.before, x.name, x.after, c.before, c.name, c.after, S,
+                     nc.before, nc.name, nc.after);
+        std::fputs(end, out);
         return;
     }
     // JK: hold where k or the clock is false, load j where clear. T: the
     // same with t in both places.
     Wrap nk = negated(pin_net(g, p.family == Family::JK ? 1 : p.data));
-    const char* form = p.family == Family::JK ? " (%s&(%s%s%s|%s%s%s))|(~%s&(%s%s%s&%s%s%s)) );\n"
-                                              : " (%s&(%s%s%s|%s%s%s))|(~%s&%s%s%s&%s%s%s) );\n";
+    const char* form = p.family == Family::JK ? " (%s&(%s%s%s|%s%s%s))|(~%s&(%s%s%s&%s%s%s))"
+                                              : " (%s&(%s%s%s|%s%s%s))|(~%s&%s%s%s&%s%s%s)";
     std::fprintf(out, form, S, nk.before, nk.name, nk.after, nc.before, nc.name, nc.after, S, x.before, x.name,
                  x.after, c.before, c.name, c.after);
+    std::fputs(end, out);
 }
 
 void rs_code(const gate* g, int W, std::FILE* out)
@@ -193,8 +201,8 @@ void flipflop_code(const gate* g, const GateWidths& w, std::FILE* out)
         return;
     }
     if (p.clock2 >= 0) clock_check(g, p, w.word, out);
-    prefix(g, p, w.word, out);
-    core(g, p, out);
+    const char* end = prefix(g, p, w.word, out);
+    core(g, p, end, out);
 }
 
 }  // namespace funcgen

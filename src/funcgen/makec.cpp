@@ -37,8 +37,12 @@ void storage_outputs(network* nw, Schedule& schedule, std::FILE* out)
             continue;
         } else if (g->output_count > 0) {
             std::fprintf(out, "   %s = %s;\n", g->pins[g->input_count]->cname.c_str(), g->cname.c_str());
-            if (g->output_count > 1)
-                std::fprintf(out, "   %s = !%s;\n", g->pins[g->input_count + 1]->cname.c_str(), g->cname.c_str());
+            // The second output is the complement: of the truth value for a
+            // one-bit flip-flop, of every bit for a wider one.
+            net* complement = g->output_count > 1 ? g->pins[g->input_count + 1] : nullptr;
+            if (complement)
+                std::fprintf(out, complement->width == 1 ? "   %s = !%s;\n" : "   %s = ~%s;\n",
+                             complement->cname.c_str(), g->cname.c_str());
         }
         for (int k = 0; k < g->output_count; ++k) schedule.release(g->pins[g->input_count + k]);
     }

@@ -54,7 +54,7 @@ void mwidgen(gate* g, std::FILE* out)
     if (t >= gt::AND && t <= gt::BUFI && !w.uniform) report("Gate %s inputs have differing widths\n", g);
 
     if (t == gt::BUFF) {
-        if (w.uniform) std::fprintf(out, "   %s = %s;\n", pin_name(g, 1), pin_name(g, 0));
+        if (w.uniform) std::fprintf(out, "   %s = %s;\n", out_net(g)->cname.c_str(), pin_name(g, 0));
     } else if (t == gt::AOI || t == gt::OAI) {
         aoi_code(g, out);
     } else if (t >= gt::AND && t <= gt::BUFI) {

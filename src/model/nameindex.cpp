@@ -8,6 +8,11 @@ std::size_t NameIndex::hash_of(std::string_view name)
         h ^= c;
         h *= 1099511628211ull;
     }
+    // Mix the high bits down: slots are taken from the low bits, which FNV
+    // leaves nearly sequential for names that differ in their last digit.
+    h ^= h >> 32;
+    h *= 0x9e3779b97f4a7c15ull;
+    h ^= h >> 29;
     return h;
 }
 
@@ -16,31 +21,31 @@ std::size_t NameIndex::slot_of(std::string_view name, std::size_t hash) const
 {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const dicte* e = slots_[i];
-        if (!e || (e->hash == hash && e->name == name)) return i;
+        const Slot& s = slots_[i];
+        if (!s.entry || (s.hash == hash && s.entry->name == name)) return i;
     }
 }
 
 dicte* NameIndex::find(std::string_view name, std::size_t hash) const
 {
     if (slots_.empty()) return nullptr;
-    return slots_[slot_of(name, hash)];
+    return slots_[slot_of(name, hash)].entry;
 }
 
 void NameIndex::insert(dicte* e)
 {
     if ((used_ + 1) * 2 > slots_.size()) grow();
     std::size_t i = slot_of(e->name, e->hash);
-    e->same_next = slots_[i];
-    if (!slots_[i]) ++used_;
-    slots_[i] = e;
+    e->same_next = slots_[i].entry;
+    if (!slots_[i].entry) ++used_;
+    slots_[i] = Slot{e->hash, e};
 }
 
 void NameIndex::remove(dicte* e)
 {
     if (slots_.empty()) return;
     std::size_t i = slot_of(e->name, e->hash);
-    dicte* head = slots_[i];
+    dicte* head = slots_[i].entry;
     if (!head) return;
     if (head != e) {
         for (dicte* p = head; p->same_next; p = p->same_next) {
@@ -52,18 +57,18 @@ void NameIndex::remove(dicte* e)
         e->same_next = nullptr;
         return;
     }
-    slots_[i] = e->same_next;
+    slots_[i].entry = e->same_next;
     e->same_next = nullptr;
-    if (slots_[i]) return;
+    if (slots_[i].entry) return;
     // Backward-shift deletion keeps every probe sequence unbroken.
     --used_;
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t j = (i + 1) & mask; slots_[j]; j = (j + 1) & mask) {
-        std::size_t home = slots_[j]->hash & mask;
+    for (std::size_t j = (i + 1) & mask; slots_[j].entry; j = (j + 1) & mask) {
+        std::size_t home = slots_[j].hash & mask;
         bool movable = i <= j ? (home <= i || home > j) : (home <= i && home > j);
         if (movable) {
             slots_[i] = slots_[j];
-            slots_[j] = nullptr;
+            slots_[j] = Slot{};
             i = j;
         }
     }
@@ -77,13 +82,13 @@ void NameIndex::clear()
 
 void NameIndex::grow()
 {
-    std::vector<dicte*> old = std::move(slots_);
-    slots_.assign(old.empty() ? 64 : old.size() * 2, nullptr);
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
     const std::size_t mask = slots_.size() - 1;
-    for (dicte* e : old) {
-        if (!e) continue;
-        std::size_t i = e->hash & mask;
-        while (slots_[i]) i = (i + 1) & mask;
-        slots_[i] = e;
+    for (const Slot& s : old) {
+        if (!s.entry) continue;
+        std::size_t i = s.hash & mask;
+        while (slots_[i].entry) i = (i + 1) & mask;
+        slots_[i] = s;
     }
 }

@@ -25,6 +25,10 @@ private:
     std::size_t slot_of(std::string_view name, std::size_t hash) const;
     void grow();
 
-    std::vector<dicte*> slots_;  // power-of-two size; nullptr = empty
+    struct Slot {
+        std::size_t hash = 0;
+        dicte* entry = nullptr;  // nullptr: empty
+    };
+    std::vector<Slot> slots_;  // power-of-two size
     std::size_t used_ = 0;
 };

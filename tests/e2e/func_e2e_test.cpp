@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <random>
-#include <sstream>
 
+#include "func_randnet.h"
 #include "support/run.h"
 
 namespace {
@@ -129,12 +128,26 @@ TEST_F(FuncE2E, FlipFlopSequences)
 TEST_F(FuncE2E, WordFlipFlopsWithComplementaryClocks)
 {
     const char* description =
-        "reg: circuit\n inputs d, c\n outputs q\n"
-        " wire d, width=4\n wire c, width=4\n wire cn, width=4\n wire q, width=4\n"
-        " not c,cn\n dff1 (d,c,cn),q\n endcircuit\n";
-    // Step 2 loads only the two low bits: (a&3)|(5&~3) = 6.
+        "reg: circuit\n inputs d, c\n outputs q, qn\n"
+        " wire d, width=4\n wire c, width=4\n wire cn, width=4\n wire q, width=4\n wire qn, width=4\n"
+        " not c,cn\n dff1 (d,c,cn),(q,qn)\n endcircuit\n";
+    // Step 2 loads only the two low bits: (a&3)|(5&~3) = 6. The second
+    // output is the bitwise complement.
     RunResult r = simulate(description, "5 f\n a 3\n0 0\n6 c\n");
-    EXPECT_EQ(r.out, "0\n5\n6\n6\n");
+    EXPECT_EQ(r.out, "0,f\n5,a\n6,9\n6,9\n");
+    EXPECT_EQ(r.err, "");
+}
+
+// Set forces ones where it is true, clear forces zeros where it is false,
+// whatever the clock does.
+TEST_F(FuncE2E, WordSetAndClear)
+{
+    const char* description =
+        "sr: circuit\n inputs d, c, c2, s, r\n outputs q\n"
+        " wire d, width=4\n wire s, width=4\n wire r, width=4\n wire q, width=4\n"
+        " dff4 (d,c,c2,s,r),q\n endcircuit\n";
+    RunResult r = simulate(description, "5 1 0 0 f\n0 0 1 0 3\n0 0 1 8 f\n0 0 1 0 f\n");
+    EXPECT_EQ(r.out, "0\n5\n1\n9\n");
     EXPECT_EQ(r.err, "");
 }
 
@@ -175,72 +188,10 @@ TEST_F(FuncE2E, CombinationalLoopStopsTheRun)
 // evaluation of the same gates.
 TEST_F(FuncE2E, RandomGateNetworks)
 {
-    const char* kinds[] = {"and", "or", "nand", "nor", "xor", "xnor", "not", "buff"};
     for (unsigned seed = 1; seed <= 4; ++seed) {
-        std::mt19937 rng(seed);
-        const int inputs = 6, gates = 60;
-        struct G {
-            int kind;
-            std::vector<int> in;
-        };
-        std::vector<G> net(gates);
-        std::ostringstream text;
-        text << "rnd: circuit\n inputs ";
-        for (int i = 0; i < inputs; ++i) text << (i ? ", " : "") << "s" << i;
-        text << "\n outputs ";
-        for (int i = 0; i < 5; ++i) text << (i ? ", " : "") << "s" << inputs + gates - 1 - i;
-        text << "\n";
-        for (int g = 0; g < gates; ++g) {
-            G& x = net[g];
-            x.kind = rng() % 8;
-            int fanin = x.kind >= 6 ? 1 : 2 + rng() % 3;
-            for (int k = 0; k < fanin; ++k) x.in.push_back(rng() % (inputs + g));
-            text << " " << kinds[x.kind] << " ";
-            if (fanin > 1) text << "(";
-            for (int k = 0; k < fanin; ++k) text << (k ? "," : "") << "s" << x.in[k];
-            text << (fanin > 1 ? ")" : "") << ",s" << inputs + g << "\n";
-        }
-        text << " endcircuit\n";
-        // Unread signals: give each a reader so the description is clean.
-        std::vector<int> used(inputs + gates);
-        for (const G& x : net)
-            for (int i : x.in) used[i] = 1;
-        std::string body = text.str();
-        std::string extra;
-        int spare = 0;
-        for (int s = 0; s < inputs + gates - 5; ++s)
-            if (!used[s]) extra += " buff s" + std::to_string(s) + ",u" + std::to_string(spare) + "\n", spare++;
-        if (spare) {
-            std::string outs;
-            for (int i = 0; i < spare; ++i) outs += ", u" + std::to_string(i);
-            body.insert(body.find("\n", body.find(" outputs")), outs);
-            body.insert(body.find(" endcircuit"), extra);
-        }
-        std::string vectors, expected;
-        for (int v = 0; v < 64; ++v) {
-            std::vector<int> val(inputs + gates);
-            for (int i = 0; i < inputs; ++i) {
-                val[i] = v >> i & 1;
-                vectors += std::to_string(val[i]) + (i + 1 < inputs ? " " : "\n");
-            }
-            for (int g = 0; g < gates; ++g) {
-                const G& x = net[g];
-                int a = val[x.in[0]], r = a;
-                for (std::size_t k = 1; k < x.in.size(); ++k) {
-                    int b = val[x.in[k]];
-                    r = x.kind == 0 || x.kind == 2 ? r & b : x.kind == 1 || x.kind == 3 ? r | b : r ^ b;
-                }
-                if (x.kind == 2 || x.kind == 3 || x.kind == 5 || x.kind == 6) r = !r;
-                val[inputs + g] = r;
-            }
-            std::string line;
-            for (int i = 0; i < 5; ++i) line += (i ? "," : "") + std::to_string(val[inputs + gates - 1 - i]);
-            for (int s = 0, u = 0; s < inputs + gates - 5; ++s)
-                if (!used[s]) line += "," + std::to_string(val[s]), u++;
-            expected += line + "\n";
-        }
-        RunResult r = simulate(body, vectors);
-        EXPECT_EQ(r.out, expected) << "seed " << seed << "\n" << body;
+        RandomNetwork net = random_network(seed, 6, 60);
+        RunResult r = simulate(net.description, net.vectors);
+        EXPECT_EQ(r.out, net.expected) << "seed " << seed << "\n" << net.description;
     }
 }
 

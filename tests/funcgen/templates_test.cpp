@@ -151,8 +151,9 @@ const std::string dff3_r1 = cat({clocks8, "     S = (!r)? 0:(", d8});
 const std::string dff3_r8 = cat({clocks8, "      S = r &(", d8});
 const std::string dff4_11 = cat({clocks8, "      S = s?~0:(!r)?0:(", d8});
 const std::string dff4_18 = cat({clocks8, "      S = s?~0:r&(", d8});
-const std::string dff4_81 = cat({clocks8, "      S = s | ((r?~0:0)&", d8});
-const std::string dff4_88 = cat({clocks8, "      S = s | (r&", d8});
+// A word set with a clear: the clear masks the whole core.
+const std::string dff4_81 = cat({clocks8, "      S = s | ((r?~0:0)&( (d&c)|(S&~c) ));\n"});
+const std::string dff4_88 = cat({clocks8, "      S = s | (r&( (d&c)|(S&~c) ));\n"});
 const std::string dff4_bad = cat({clocks8, d8});
 
 const Case flipflop_cases[] = {
@@ -202,7 +203,7 @@ const Case flipflop_cases[] = {
      {{"j", 8}, {"k", 8}, {"c", 1}, {"c2", 1}, {"s", 8}, {"r", 8}}, {{"q", 8}},
      "   if (c == c2 )\n"
      "      fprintf(stderr,\"FF:g has bad clocks\\n\");"
-     "      S = s | (r& (S&(~k|(!c?~0:0)))|(~S&(j&(c?~0:0))) );\n"},
+     "      S = s | (r&( (S&(~k|(!c?~0:0)))|(~S&(j&(c?~0:0))) ));\n"},
     {"jkff1 with two-bit clocks", gt::JKFF1, {{"j", 8}, {"k", 8}, {"c", 2}, {"c2", 2}}, {{"q", 8}},
      "      S =( (S&(~k|~c))|(~S&(j&c)) );\n",
      "FF g invalid width combination\nFF g invalid clock width \n"},

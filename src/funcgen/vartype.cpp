@@ -1,4 +1,4 @@
-#include "funcgen/ctype.h"
+#include "funcgen/vartype.h"
 
 #include <cstdio>
 

@@ -1,0 +1,79 @@
+// cktfunc and cktevent simulators must print the same output for every
+// circuit both can simulate: ISCAS-85 circuits converted by bench2ckt and
+// seeded random gate networks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "func_randnet.h"
+#include "support/run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FuncDiff : public testing::Test {
+protected:
+    void SetUp() override { dir_ = make_temp_dir(); }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Builds the simulator of `description` with `program` in its own
+    // directory; empty when the program cannot build one.
+    std::string build(const char* program, const std::string& name, const std::string& description)
+    {
+        std::string dir = dir_ + "/" + fs::path(program).filename().string();
+        fs::create_directories(dir);
+        write_file(dir + "/" + name + ".ckt", description);
+        RunResult made = run_program({program, name + ".ckt"}, "", dir);
+        std::string sim = dir + "/" + name;
+        return made.status == 0 && fs::exists(sim) ? sim : "";
+    }
+
+    // Runs both simulators on the vectors and compares what they print.
+    void compare(const std::string& name, const std::string& description, const std::string& vectors)
+    {
+        std::string func = build(CKTFUNC_PATH, name, description);
+        ASSERT_FALSE(func.empty()) << "cktfunc could not build " << name;
+        std::string event = build(CKTEVENT_PATH, name, description);
+        if (event.empty()) GTEST_SKIP() << "cktevent cannot build a simulator yet";
+        RunResult f = run_program({func}, vectors, dir_);
+        RunResult e = run_program({event}, vectors, dir_);
+        EXPECT_FALSE(f.out.empty()) << name;
+        EXPECT_EQ(f.out, e.out) << name;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(FuncDiff, RandomGateNetworks)
+{
+    for (unsigned seed = 11; seed <= 14; ++seed) {
+        RandomNetwork net = random_network(seed, 10, 150);
+        compare("rnd" + std::to_string(seed), net.description, net.vectors);
+        if (IsSkipped()) return;
+    }
+}
+
+TEST_F(FuncDiff, Iscas85)
+{
+    std::string converter = std::string(TOOLS_DIR) + "/bench2ckt";
+    if (!fs::exists(converter)) GTEST_SKIP() << "bench2ckt is not built yet";
+    std::mt19937 rng(85);
+    for (const auto& entry : fs::directory_iterator(std::string(SHARED_DIR) + "/bench/iscas85")) {
+        if (entry.path().extension() != ".bench") continue;
+        std::string bench = read_file(entry.path().string());
+        RunResult converted = run_program({converter}, bench, dir_);
+        ASSERT_EQ(converted.status, 0) << converted.err;
+        int inputs = 0;
+        for (std::size_t at = bench.find("INPUT("); at != std::string::npos; at = bench.find("INPUT(", at + 1))
+            ++inputs;
+        std::string vectors;
+        for (int v = 0; v < 200; ++v)
+            for (int i = 0; i < inputs; ++i) vectors += (rng() & 1 ? "1" : "0") + std::string(i + 1 < inputs ? " " : "\n");
+        compare(entry.path().stem().string(), converted.out, vectors);
+        if (HasFatalFailure() || IsSkipped()) return;
+    }
+}
+
+}  // namespace
