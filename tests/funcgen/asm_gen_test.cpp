@@ -221,6 +221,17 @@ TEST_F(AsmGen, TestReachedTwiceFromOneState)
     EXPECT_NE(g.code.find("if (!c_d)", first + 1), std::string::npos) << g.code;
 }
 
+// A quoted label cannot end the comment that names its state.
+TEST_F(AsmGen, StateLabelsAreEscapedInComments)
+{
+    Machine m;
+    m.input("c");
+    m.output("x");
+    m.state("a*/b", {});
+    Generated g = generate(m.finish("M"));
+    EXPECT_NE(g.code.find("      /* state a*\\/b */\n"), std::string::npos) << g.code;
+}
+
 // Every structural message; a machine with one gets no paths, and
 // generation ends even when its paths run in a circle.
 TEST_F(AsmGen, StructuralErrors)
