@@ -10,7 +10,7 @@
 #include "model/program.h"
 #include "netbuild.h"
 #include "model/pool.h"
-#include "support/run.h"
+#include "subprograms.h"
 
 namespace {
 
@@ -84,18 +84,6 @@ private:
     std::map<std::string, net*> ports_, labels_;
 };
 
-struct Generated {
-    std::string code;
-    std::string err;
-};
-
-Generated generate(network* nw)
-{
-    testing::internal::CaptureStderr();
-    std::string code = capture([&](std::FILE* f) { funcgen::asmcgen(nw, f); });
-    return {renumber(code), testing::internal::GetCapturedStderr()};
-}
-
 class AsmGen : public testing::Test {
 protected:
     void SetUp() override { fresh_run(false); }
@@ -112,7 +100,7 @@ TEST_F(AsmGen, TestOnOneConditionAndStateWithoutDestination)
     m.state("A", {"T"}, {"x"});
     m.test("T", {"c"}, {"B", "A"});
     m.state("B", {});
-    Generated g = generate(m.finish());
+    Generated g = generate(funcgen::asmcgen, m.finish());
     EXPECT_EQ(g.err, "");
     EXPECT_EQ(cktbad, 0);
     EXPECT_EQ(g.code,
@@ -164,7 +152,7 @@ TEST_F(AsmGen, ConditionalOutputAndClock)
         m.state("A", {"K"});
         m.cond("K", {"B"}, {"y"});
         m.state("B", {"A"});
-        Generated g = generate(m.finish("M", "clk"));
+        Generated g = generate(funcgen::asmcgen, m.finish("M", "clk"));
         EXPECT_EQ(g.err, "");
         std::string release = std::string("      case 0:\n      {\n") + c.release + "      }\n";
         std::string drive = std::string("      case 0:\n      {\n") + c.drive + "      }\n";
@@ -188,7 +176,7 @@ TEST_F(AsmGen, DecisionChainOverTwoConditions)
     m.state("S", {"T"});
     m.test("T", {"p", "q"}, {"S0", "S1", "S2", "S3"});
     for (const char* s : {"S0", "S1", "S2", "S3"}) m.state(s, {});
-    Generated g = generate(m.finish("M"));
+    Generated g = generate(funcgen::asmcgen, m.finish("M"));
     EXPECT_EQ(g.err, "");
     EXPECT_NE(g.code.find("      case 0:\n      {\n"
                           "         if ( c_q&&!c_p)\n         {\n            _v_M = 1;\n         }\n"
@@ -213,7 +201,7 @@ TEST_F(AsmGen, TestReachedTwiceFromOneState)
     m.cond("K", {"T2"}, {"y"});
     m.test("T2", {"d"}, {"A", "B"});
     m.state("B", {"A"});
-    Generated g = generate(m.finish("M"));
+    Generated g = generate(funcgen::asmcgen, m.finish("M"));
     EXPECT_EQ(g.err, "");
     EXPECT_EQ(cktbad, 0);
     std::size_t first = g.code.find("if (!c_d)");
@@ -228,7 +216,7 @@ TEST_F(AsmGen, StateLabelsAreEscapedInComments)
     m.input("c");
     m.output("x");
     m.state("a*/b", {});
-    Generated g = generate(m.finish("M"));
+    Generated g = generate(funcgen::asmcgen, m.finish("M"));
     EXPECT_NE(g.code.find("      /* state a*\\/b */\n"), std::string::npos) << g.code;
 }
 
@@ -271,7 +259,7 @@ TEST_F(AsmGen, StructuralErrors)
         m.input("c");
         m.output("y");
         c.build(m);
-        Generated g = generate(m.finish("M"));
+        Generated g = generate(funcgen::asmcgen, m.finish("M"));
         EXPECT_EQ(g.err, c.messages) << c.what;
         EXPECT_EQ(cktbad, 1) << c.what;
         EXPECT_EQ(g.code.find("         "), std::string::npos) << c.what << "\n" << g.code;

@@ -1,4 +1,4 @@
-#include "memory_build.h"
+#include "subprograms.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,13 @@
 #include "model/pool.h"
 #include "model/program.h"
 #include "netbuild.h"
+
+Generated generate(void (*generator)(network*, std::FILE*), network* nw)
+{
+    testing::internal::CaptureStderr();
+    std::string code = capture([&](std::FILE* f) { generator(nw, f); });
+    return {renumber(code), testing::internal::GetCapturedStderr()};
+}
 
 network* memory_network(const std::string& name, bool pla, const std::vector<Port>& inputs,
                         const std::vector<Port>& outputs, const std::vector<std::vector<std::string>>& fields,
@@ -39,3 +46,11 @@ RunResult run_c(const std::string& code, const std::string& main_text, const std
     EXPECT_EQ(cc.status, 0) << cc.err << code;
     return run_program({dir + "/t"}, input, dir);
 }
+
+void MemoryTest::SetUp()
+{
+    dictcln();
+    fresh_run(false);
+}
+
+void MemoryTest::TearDown() { dictcln(); }
