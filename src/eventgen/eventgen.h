@@ -3,11 +3,29 @@
 
 #include <cstdio>
 
+#include "eventgen/asmstyle.h"
 #include "model/records.h"
 
 namespace eventgen {
-// Levelization, initial values and the threaded code of the top network.
+// Highest gate level of the network levelize last ran on; 0 without gates.
+extern int maximum_level;
+
+// Gives every gate a level and sorts the gate array by it; a gate that can
+// never be evaluated stops the run ("No code generated", exit 100).
+void levelize(network* nw);
+// Sort order of levelize: -1, 0 or 1 as a's level is lower, equal, higher.
+int gatesrt(gate* const* a, gate* const* b);
+// Initial value of every net for the all-zero input vector; a gate type the
+// simulator cannot handle stops the run (exit 100).
+void siminit(network* nw);
+
+// Levelization, initial values and the threaded code of the top network,
+// written with the host's assembler conventions.
 void makec(network* top, std::FILE* out);
-// The standard main program.
+// The same with the given assembler conventions.
+void makec(network* top, std::FILE* out, const AsmStyle& style);
+// "#define name {0,0,...};" with count zeros.
+void genIinit(int count, const char* name, std::FILE* out);
+// The standard main program: reads vectors, runs the threaded code, prints.
 void genmain(network* top, std::FILE* out);
 }  // namespace eventgen

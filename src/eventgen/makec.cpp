@@ -1,0 +1,69 @@
+// The threaded code of the top network: prologue, record types, the
+// records as assembler data and the simulating function.
+#include <cstdio>
+
+#include "eventgen/eventgen.h"
+#include "eventgen/threaded.h"
+#include "model/conngbls.h"
+
+namespace eventgen {
+namespace {
+
+void write_prologue(const network* nw, std::FILE* out)
+{
+    std::fputs("#include <stdio.h>\n\n", out);
+    std::fputs("int count;\n", out);
+    // -c: the number of gate input events processed, reported by main.
+    if (count_gates)
+        std::fputs("/* gate_count: gate input events processed, one each time a change\n"
+                   "   of a net reaches a gate that reads it */\n"
+                   "int gate_count;\n",
+                   out);
+    genIinit(nw->input_count, "INPINIT", out);
+    std::fprintf(out, "long Old[%d] = INPINIT;\n", nw->input_count);
+    std::fprintf(out, "long New[%d] = INPINIT;\n", nw->input_count);
+}
+
+void write_record_types(std::FILE* out)
+{
+    std::fputs("typedef struct Nshadow\n"
+               "{\n"
+               "   struct Nshadow *Next;\n"
+               "   struct Nshadow *Prev;\n"
+               "   long *Rtn;\n"
+               "   struct Gshadow *Gate;\n"
+               "   struct Gshadow *Driver;\n"
+               "}\n"
+               "NSHADOW;\n\n"
+               "typedef struct Gshadow\n"
+               "{\n"
+               "   struct Nshadow *Begin;\n"
+               "   struct Nshadow *End;\n"
+               "   long * Up;\n"
+               "   long * Down;\n"
+               "   long * Schedule;\n"
+               "   struct Nshadow *Head;\n"
+               "}\n"
+               "GSHADOW;\n\n",
+               out);
+}
+}  // namespace
+
+void makec(network* top, std::FILE* out) { makec(top, out, host_style); }
+
+void makec(network* top, std::FILE* out, const AsmStyle& style)
+{
+    if (cktbad || !top) return;
+    levelize(top);
+    siminit(top);
+    refuse_multiple_drivers(top);
+
+    AsmText text(out, style);
+    const int limit = counter_limit(top);
+    write_prologue(top, out);
+    write_record_types(out);
+    text.data_section();
+    write_records(top, text, limit);
+    write_function(top, out, text, limit);
+}
+}  // namespace eventgen

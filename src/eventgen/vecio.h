@@ -1,0 +1,13 @@
+// The vector input and output functions of the generated main program.
+#pragma once
+
+#include <cstdio>
+
+namespace eventgen {
+// getvec: reads one vector line into New, echoing comment and empty lines.
+void write_getvec(int input_count, std::FILE* out);
+// putvec: prints the primary outputs' values.
+void write_putvec(int output_count, std::FILE* out);
+// xtoi: hexadecimal field conversion.
+void write_xtoi(std::FILE* out);
+}  // namespace eventgen

@@ -1,0 +1,232 @@
+// Levels, level order, the reports of levelize and the initial values.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "eventgen/eventgen.h"
+#include "model/conngbls.h"
+#include "netbuild.h"
+#include "support/run.h"
+
+using eventgen::levelize;
+using eventgen::maximum_level;
+using eventgen::siminit;
+
+class Levelize : public ::testing::Test {
+protected:
+    void SetUp() override { reset_globals(); }
+};
+
+TEST_F(Levelize, ChainAndReconvergenceLevels)
+{
+    NetBuilder b("top");
+    net* a = b.input("a");
+    net* c = b.input("c");
+    net* n1 = b.wire("n1");
+    net* n2 = b.wire("n2");
+    net* y = b.output("y");
+    net* z = b.output("z");
+    // Written in reverse order: the sort must bring them into level order.
+    gate* g4 = b.add(gt::AND, "and", {a, c, n2}, {z}, "g4");
+    gate* g3 = b.add(gt::NOT, "not", {n2}, {y}, "g3");
+    gate* g2 = b.add(gt::NOT, "not", {n1}, {n2}, "g2");
+    gate* g1 = b.add(gt::NOT, "not", {a}, {n1}, "g1");
+    network* nw = b.finish();
+    levelize(nw);
+    EXPECT_EQ(g1->level, 1);
+    EXPECT_EQ(g2->level, 2);
+    EXPECT_EQ(g3->level, 3);
+    EXPECT_EQ(g4->level, 3);  // two primary inputs and a level-2 net
+    EXPECT_EQ(maximum_level, 3);
+    EXPECT_EQ(n2->level, 2);
+    ASSERT_EQ(nw->gatelist.size(), 4u);
+    EXPECT_EQ(nw->gatelist[0], g1);
+    EXPECT_EQ(nw->gatelist[1], g2);
+    for (gate* g : nw->gatelist) EXPECT_EQ(g->mark, 0);
+}
+
+TEST_F(Levelize, NoGatesGivesLevelZero)
+{
+    maximum_level = 5;
+    NetBuilder b("empty");
+    b.input("a");
+    b.output("y", CONE);
+    network* nw = b.finish();
+    levelize(nw);
+    EXPECT_EQ(maximum_level, 0);
+    EXPECT_TRUE(nw->gatelist.empty());
+}
+
+TEST_F(Levelize, ConstantsAreSourcesWithTheirValues)
+{
+    NetBuilder b("top");
+    net* a = b.input("a");
+    net* one = b.wire("vdd", CONE);
+    net* zero = b.wire("gnd", CZERO);
+    net* y = b.output("y");
+    net* w = b.output("w", CONE);  // a constant primary output
+    net* v = b.output("v");
+    b.add(gt::NAND, "nand", {a, one}, {y});
+    b.add(gt::OR, "or", {w, zero}, {v});
+    network* nw = b.finish();
+    levelize(nw);
+    siminit(nw);
+    EXPECT_EQ(one->value, 1);
+    EXPECT_EQ(zero->value, 0);
+    EXPECT_EQ(w->value, 1);
+    EXPECT_EQ(y->value, 1);  // nand(0, 1)
+    EXPECT_EQ(v->value, 1);  // or(1, 0)
+}
+
+TEST_F(Levelize, InitialValuesPerGateType)
+{
+    struct Row {
+        int type;
+        const char* word;
+        int inputs_at_one;  // the first inputs come from a constant one
+        int expected;
+    } rows[] = {
+        {gt::AND, "and", 1, 0}, {gt::AND, "and", 2, 1},   {gt::OR, "or", 0, 0},
+        {gt::OR, "or", 1, 1},   {gt::NAND, "nand", 0, 1}, {gt::NAND, "nand", 2, 0},
+        {gt::NOR, "nor", 0, 1}, {gt::NOR, "nor", 1, 0},   {gt::XOR, "xor", 1, 1},
+        {gt::XOR, "xor", 2, 0}, {gt::XNOR, "xnor", 1, 0}, {gt::XNOR, "xnor", 2, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.word) + " with " + std::to_string(r.inputs_at_one) + " ones");
+        NetBuilder b("top");
+        net* a = b.input("a");
+        net* one = b.wire("vdd", CONE);
+        net* y = b.output("y");
+        std::vector<net*> ins;
+        for (int i = 0; i < 2; ++i) ins.push_back(i < r.inputs_at_one ? one : a);
+        b.add(r.type, r.word, ins, {y});
+        network* nw = b.finish();
+        levelize(nw);
+        siminit(nw);
+        EXPECT_EQ(y->value, r.expected);
+    }
+    NetBuilder b("top");
+    net* a = b.input("a");
+    net* n = b.wire("n");
+    net* y = b.output("y");
+    b.add(gt::NOT, "not", {a}, {n});
+    b.add(gt::BUFF, "buff", {n}, {y});
+    network* nw = b.finish();
+    levelize(nw);
+    siminit(nw);
+    EXPECT_EQ(y->value, 1);
+}
+
+TEST_F(Levelize, LatchIsReportedAndNothingWritten)
+{
+    NetBuilder b("latch");
+    net* s = b.input("s");
+    net* r = b.input("r");
+    net* q = b.output("q");
+    net* qn = b.wire("qn");
+    b.add(gt::NOR, "nor", {s, qn}, {q}, "first");
+    b.add(gt::NOR, "nor", {r, q}, {qn}, "second");
+    network* nw = b.finish();
+    std::string dir = make_temp_dir(), path = dir + "/out.c";
+    EXPECT_EXIT(
+        {
+            std::FILE* out = std::fopen(path.c_str(), "w");
+            eventgen::makec(nw, out);
+            std::fclose(out);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(100), "^NW latch, No code generated for gate first\n$");
+    EXPECT_EQ(read_file(path), "");
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(Levelize, GateReadingAnUndrivenNetIsReported)
+{
+    NetBuilder b("top");
+    net* a = b.input("a");
+    net* floating = b.wire("floating", NO_CONNECT);
+    net* y = b.output("y");
+    b.add(gt::AND, "and", {a, floating}, {y}, "g");
+    network* nw = b.finish();
+    EXPECT_EXIT(levelize(nw), ::testing::ExitedWithCode(100), "^NW top, No code generated for gate g\n$");
+}
+
+TEST_F(Levelize, DoesNothingAfterAnError)
+{
+    NetBuilder b("top");
+    net* a = b.input("a");
+    net* y = b.output("y");
+    gate* g = b.add(gt::NOT, "not", {a}, {y});
+    network* nw = b.finish();
+    cktbad = 1;
+    levelize(nw);
+    levelize(nullptr);
+    EXPECT_EQ(g->level, 0);
+}
+
+TEST_F(Levelize, GatesrtOrdersByLevel)
+{
+    gate low, high, same;
+    low.level = 1;
+    high.level = 4;
+    same.level = 4;
+    gate *pl = &low, *ph = &high, *ps = &same;
+    EXPECT_EQ(eventgen::gatesrt(&pl, &ph), -1);
+    EXPECT_EQ(eventgen::gatesrt(&ph, &pl), 1);
+    EXPECT_EQ(eventgen::gatesrt(&ph, &ps), 0);
+}
+
+TEST_F(Levelize, UnsupportedGateTypesStopTheRun)
+{
+    struct Row {
+        int type;
+        const char* word;
+        int inputs;
+    } rows[] = {{gt::DFF, "DFF", 2}, {gt::MUX, "mux", 3}, {gt::AOI, "aoi", 4}, {gt::BUF, "buf", 1}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.word);
+        NetBuilder b("top");
+        net* y = b.output("y");
+        b.add(r.type, r.word, b.inputs(r.inputs), {y});
+        network* nw = b.finish();
+        levelize(nw);
+        EXPECT_EXIT(siminit(nw), ::testing::ExitedWithCode(100),
+                    "^Don't know how to handle gate type " + std::string(r.word) + "\n$");
+    }
+}
+
+TEST_F(Levelize, DrivenBidirectionalPortTakesItsDriversLevel)
+{
+    // io is driven two levels deep; its reader must come after it.
+    NetBuilder b("top");
+    net* a = b.input("a");
+    net* c = b.input("c");
+    net* y = b.output("y");
+    net* port = b.io("port");
+    net* n1 = b.wire("n1");
+    b.add(gt::NOT, "not", {a}, {n1});
+    b.add(gt::NOT, "not", {n1}, {port});
+    gate* reader = b.add(gt::AND, "and", {port, c}, {y});
+    network* nw = b.finish();
+    levelize(nw);
+    EXPECT_EQ(port->level, 2);
+    EXPECT_EQ(reader->level, 3);
+}
+
+TEST_F(Levelize, NetWithTwoDriversIsRefused)
+{
+    NetBuilder b("top");
+    net* a = b.input("a");
+    net* c = b.input("c");
+    net* y = b.output("y");
+    b.add(gt::NOT, "not", {a}, {y});
+    b.add(gt::NOT, "not", {c}, {y});
+    network* nw = b.finish();
+    EXPECT_EXIT(
+        {
+            std::FILE* out = std::fopen("/dev/null", "w");
+            eventgen::makec(nw, out);
+        },
+        ::testing::ExitedWithCode(100), "^NW top, signal y has more than one driver\n$");
+}
