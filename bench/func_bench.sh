@@ -46,7 +46,7 @@ echo "Simulation speed, $vectors random vectors"
 printf '%-7s %7s %14s %14s %7s\n' circuit gates cktfunc_vec/s cktevent_vec/s ratio
 if [ -x "$build/bench2ckt" ]; then
     for name in c432 c6288 c7552; do
-        "$build/bench2ckt" < "$iscas/$name.bench" > "$work/$name.ckt"
+        "$build/bench2ckt" "$iscas/$name.bench" > "$work/$name.ckt"
         make_vectors "$(grep -c '^INPUT(' "$iscas/$name.bench")" "$vectors" > "$work/$name.vec"
         gates=$(grep -c '=' "$iscas/$name.bench")
         f=$(rate "$(sim_seconds cktfunc "$name")")

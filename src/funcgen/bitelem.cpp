@@ -15,22 +15,84 @@ void report(const gate* g, const char* message, const net* x = nullptr)
     cktbad = 1;
 }
 
-// Reads the field of pin `n` from the attribute value, reporting (and
-// turning round) negative starts and widths.
-Field read_field(const gate* g, const attrhold* position, int k, const net* x, bool input)
-{
-    Field f = parse_position(position->values[k]);
-    if (f.start < 0) {
-        report(g, input ? "Gate %s input %s starting position is negative\n"
-                        : "Gate %s output %s starting position is negative\n", x);
-        f.start = -f.start;
+// The messages of one bit element; the fields are its outputs
+// (distribute) or its inputs (collect).
+struct FieldMessages {
+    const char* count;
+    const char* negative_start;
+    const char* mismatch;
+    const char* beyond_position;
+    const char* beyond_sum;
+};
+
+const FieldMessages distribute_messages{
+    "Gate %s number of position must equal number of outputs\n",
+    "Gate %s output %s starting position is negative\n",
+    "Gate %s output %s width does not match position width\n",
+    "Gate %s position width for %s exceeds input\n",
+    "Gate %s output width exceeds input\n",
+};
+
+const FieldMessages collect_messages{
+    "Gate %s number of positions must equal number of inputs\n",
+    "Gate %s input %s starting position is negative\n",
+    "Gate %s input %s width does not match position width\n",
+    "Gate %s position width exceeds output\n",
+    "Gate %s input width exceeds output\n",
+};
+
+// Walks the fields of one bit element: from the "position" attribute when
+// the gate has one, else consecutive fields from the most significant end.
+class Fields {
+public:
+    Fields(const gate* g, int count, int word, const FieldMessages& m)
+        : g_(g), word_(word), m_(m), position_(position_attribute(g))
+    {
+        if (position_ && position_->value_count() != count) {
+            report(g, m.count);
+            ok_ = false;
+        }
     }
-    if (f.width < 0) {
-        report(g, "Gate %s output %s width is negative\n", x);
-        f.width = -f.width;
+
+    bool ok() const { return ok_; }
+
+    // The bit after field k, whose net is x; -1 after reporting an error.
+    int end(int k, const net* x)
+    {
+        if (!position_) {
+            sum_ += x->width;
+            if (sum_ <= word_) return sum_;
+            report(g_, m_.beyond_sum);
+            return -1;
+        }
+        Field f = parse_position(position_->values[k]);
+        if (f.start < 0) {
+            report(g_, m_.negative_start, x);
+            f.start = -f.start;
+        }
+        if (f.width < 0) {
+            report(g_, "Gate %s output %s width is negative\n", x);
+            f.width = -f.width;
+        }
+        if (f.width != x->width) {
+            report(g_, m_.mismatch, x);
+            return -1;
+        }
+        if (f.start + f.width <= word_) return f.start + f.width;
+        report(g_, m_.beyond_position, x);
+        return -1;
     }
-    return f;
-}
+
+    bool positioned() const { return position_ != nullptr; }
+
+private:
+    const gate* g_;
+    int word_;
+    const FieldMessages& m_;
+    const attrhold* position_;
+    bool ok_ = true;
+    int sum_ = 0;
+};
 
 // Bit elements are not counted by the audit; without the pins they need
 // there is nothing to write.
@@ -54,37 +116,13 @@ void distribute_code(const gate* g, std::FILE* out)
     if (!has_pins(g, 1, 0)) return;
     const char* i = pin_name(g, 0);
     int Wi = pin_width(g, 0);
-    const attrhold* position = position_attribute(g);
-    if (position && position->value_count() != g->output_count) {
-        report(g, "Gate %s number of position must equal number of outputs\n");
-        return;
-    }
-    int sum = 0;
-    for (int k = 0; k < g->output_count; ++k) {
+    Fields fields(g, g->output_count, Wi, distribute_messages);
+    for (int k = 0; fields.ok() && k < g->output_count; ++k) {
         const net* o = out_net(g, k);
-        int end;
-        if (position) {
-            Field f = read_field(g, position, k, o, false);
-            if (f.width != o->width) {
-                report(g, "Gate %s output %s width does not match position width\n", o);
-                continue;
-            }
-            end = f.start + f.width;
-            if (end > Wi) {
-                report(g, "Gate %s position width for %s exceeds input\n", o);
-                continue;
-            }
-        } else {
-            sum += o->width;
-            end = sum;
-            if (end > Wi) {
-                report(g, "Gate %s output width exceeds input\n");
-                continue;
-            }
-        }
+        int end = fields.end(k, o);
         if (end == Wi)
             std::fprintf(out, "   %s = %s & 0x%x;\n", o->cname.c_str(), i, low_mask(o->width));
-        else
+        else if (end >= 0)
             std::fprintf(out, "   %s = (%s>>%d) & 0x%x;\n", o->cname.c_str(), i, Wi - end, low_mask(o->width));
     }
 }
@@ -94,42 +132,18 @@ void collect_code(const gate* g, std::FILE* out)
     if (!has_pins(g, 0, 1)) return;
     const char* o = out_net(g)->cname.c_str();
     int Wo = out_net(g)->width;
-    const attrhold* position = position_attribute(g);
-    if (position && position->value_count() != g->input_count) {
-        report(g, "Gate %s number of positions must equal number of inputs\n");
-        return;
-    }
-    int sum = 0;
-    for (int k = 0; k < g->input_count; ++k) {
+    Fields fields(g, g->input_count, Wo, collect_messages);
+    for (int k = 0; fields.ok() && k < g->input_count; ++k) {
         const net* x = pin_net(g, k);
         int w = x->width;
-        int end;
-        if (position) {
-            Field f = read_field(g, position, k, x, true);
-            if (f.width != w) {
-                report(g, "Gate %s input %s width does not match position width\n", x);
-                continue;
-            }
-            end = f.start + f.width;
-            if (end > Wo) {
-                report(g, "Gate %s position width exceeds output\n");
-                continue;
-            }
-        } else {
-            sum += w;
-            end = sum;
-            if (end > Wo) {
-                report(g, "Gate %s input width exceeds output\n");
-                continue;
-            }
-        }
-        const char* xn = x->cname.c_str();
+        int end = fields.end(k, x);
         if (end == Wo) {
-            std::fprintf(out, "   %s = (%s&0x%x)|(%s&0x%x);\n", o, o, high_mask(w), xn, low_mask(w));
-        } else {
+            std::fprintf(out, "   %s = (%s&0x%x)|(%s&0x%x);\n", o, o, high_mask(w), x->cname.c_str(), low_mask(w));
+        } else if (end >= 0) {
             int shift = Wo - end;
-            const char* form = position ? "   %s=(%s&0x%x)|((%s&0x%x)<<%d);\n" : "   %s=(%s&0x%x) | ((%s&0x%x)<<%d);\n";
-            std::fprintf(out, form, o, o, ~(low_mask(w) << shift), xn, low_mask(w), shift);
+            const char* form = fields.positioned() ? "   %s=(%s&0x%x)|((%s&0x%x)<<%d);\n"
+                                                   : "   %s=(%s&0x%x) | ((%s&0x%x)<<%d);\n";
+            std::fprintf(out, form, o, o, ~(low_mask(w) << shift), x->cname.c_str(), low_mask(w), shift);
         }
     }
 }

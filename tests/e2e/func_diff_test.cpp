@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
+#include "event_build.h"
 #include "func_randnet.h"
 #include "support/run.h"
 
@@ -49,8 +49,9 @@ protected:
 TEST_F(FuncDiff, RandomGateNetworks)
 {
     for (unsigned seed = 11; seed <= 14; ++seed) {
-        RandomNetwork net = random_network(seed, 10, 150);
-        compare("rnd" + std::to_string(seed), net.description, net.vectors);
+        std::string vectors;
+        for (const auto& v : refeval::test_vectors(10, 200, seed)) vectors += refeval::vector_line(v) + "\n";
+        compare("rnd" + std::to_string(seed), random_network(seed, 10, 150), vectors);
         if (IsSkipped()) return;
     }
 }
@@ -59,18 +60,13 @@ TEST_F(FuncDiff, Iscas85)
 {
     std::string converter = std::string(TOOLS_DIR) + "/bench2ckt";
     if (!fs::exists(converter)) GTEST_SKIP() << "bench2ckt is not built yet";
-    std::mt19937 rng(85);
     for (const auto& entry : fs::directory_iterator(std::string(SHARED_DIR) + "/bench/iscas85")) {
         if (entry.path().extension() != ".bench") continue;
-        std::string bench = read_file(entry.path().string());
-        RunResult converted = run_program({converter}, bench, dir_);
+        RunResult converted = run_program({converter, entry.path().string()}, "", dir_);
         ASSERT_EQ(converted.status, 0) << converted.err;
-        int inputs = 0;
-        for (std::size_t at = bench.find("INPUT("); at != std::string::npos; at = bench.find("INPUT(", at + 1))
-            ++inputs;
         std::string vectors;
-        for (int v = 0; v < 200; ++v)
-            for (int i = 0; i < inputs; ++i) vectors += (rng() & 1 ? "1" : "0") + std::string(i + 1 < inputs ? " " : "\n");
+        for (const auto& v : refeval::random_vectors(input_count(converted.out), 200, 85))
+            vectors += refeval::vector_line(v) + "\n";
         compare(entry.path().stem().string(), converted.out, vectors);
         if (HasFatalFailure() || IsSkipped()) return;
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "event_build.h"
 #include "func_randnet.h"
 #include "support/run.h"
 
@@ -100,6 +101,7 @@ TEST_F(FuncE2E, FlipFlopSequences)
         " outputs q, qj, qr, x, y\n"
         " not c,cn\n"
         " dff2 (d,c,cn,s),(q,qn)\n"
+        " wire qn, type=no_connect\n"
         " jkff (j,k,c),qj\n"
         " rsff (j,k),qr\n"
         " xor (q,d),x\n"
@@ -125,30 +127,40 @@ TEST_F(FuncE2E, FlipFlopSequences)
     EXPECT_EQ(r.err, "");
 }
 
-TEST_F(FuncE2E, WordFlipFlopsWithComplementaryClocks)
+// Four-bit flip-flops: each case is a description, vectors and the
+// output, and none may write a run-time message.
+TEST_F(FuncE2E, WordFlipFlops)
 {
-    const char* description =
-        "reg: circuit\n inputs d, c\n outputs q, qn\n"
-        " wire d, width=4\n wire c, width=4\n wire cn, width=4\n wire q, width=4\n wire qn, width=4\n"
-        " not c,cn\n dff1 (d,c,cn),(q,qn)\n endcircuit\n";
-    // Step 2 loads only the two low bits: (a&3)|(5&~3) = 6. The second
-    // output is the bitwise complement.
-    RunResult r = simulate(description, "5 f\n a 3\n0 0\n6 c\n");
-    EXPECT_EQ(r.out, "0,f\n5,a\n6,9\n6,9\n");
-    EXPECT_EQ(r.err, "");
-}
-
-// Set forces ones where it is true, clear forces zeros where it is false,
-// whatever the clock does.
-TEST_F(FuncE2E, WordSetAndClear)
-{
-    const char* description =
-        "sr: circuit\n inputs d, c, c2, s, r\n outputs q\n"
-        " wire d, width=4\n wire s, width=4\n wire r, width=4\n wire q, width=4\n"
-        " dff4 (d,c,c2,s,r),q\n endcircuit\n";
-    RunResult r = simulate(description, "5 1 0 0 f\n0 0 1 0 3\n0 0 1 8 f\n0 0 1 0 f\n");
-    EXPECT_EQ(r.out, "0\n5\n1\n9\n");
-    EXPECT_EQ(r.err, "");
+    struct {
+        const char* what;
+        const char* description;
+        const char* vectors;
+        const char* output;
+    } cases[] = {
+        // Step 2 loads only the two low bits: (a&3)|(5&~3) = 6. The second
+        // output is the bitwise complement.
+        {"complementary word clocks",
+         "reg: circuit\n inputs d, c\n outputs q, qn\n"
+         " wire d, width=4\n wire c, width=4\n wire cn, width=4\n wire q, width=4\n wire qn, width=4\n"
+         " not c,cn\n dff1 (d,c,cn),(q,qn)\n endcircuit\n",
+         "5 f\n a 3\n0 0\n6 c\n", "0,f\n5,a\n6,9\n6,9\n"},
+        // Set forces ones where it is true, clear forces zeros where it is
+        // false, whatever the clock does.
+        {"word set and clear",
+         "sr: circuit\n inputs d, c, c2, s, r\n outputs q\n"
+         " wire d, width=4\n wire s, width=4\n wire r, width=4\n wire q, width=4\n"
+         " dff4 (d,c,c2,s,r),q\n endcircuit\n",
+         "5 1 0 0 f\n0 0 1 0 3\n0 0 1 8 f\n0 0 1 0 f\n", "0\n5\n1\n9\n"},
+        // Toggles where t is set while the clock is high.
+        {"word toggle", "tog: circuit\n inputs t, c\n outputs q\n wire t, width=4\n wire q, width=4\n"
+         " tff (t,c),q\n endcircuit\n",
+         "3 1\n5 1\nf 0\n0 1\n", "0\n3\n6\n6\n"},
+    };
+    for (const auto& c : cases) {
+        RunResult r = simulate(c.description, c.vectors);
+        EXPECT_EQ(r.out, c.output) << c.what;
+        EXPECT_EQ(r.err, "") << c.what;
+    }
 }
 
 TEST_F(FuncE2E, CommentsQuitAndOptions)
@@ -184,14 +196,14 @@ TEST_F(FuncE2E, CombinationalLoopStopsTheRun)
               "Specification error\n");
 }
 
-// Seeded random networks of simple gates, checked against a direct
-// evaluation of the same gates.
+// Seeded random networks of simple gates, against the reference evaluator.
 TEST_F(FuncE2E, RandomGateNetworks)
 {
     for (unsigned seed = 1; seed <= 4; ++seed) {
-        RandomNetwork net = random_network(seed, 6, 60);
-        RunResult r = simulate(net.description, net.vectors);
-        EXPECT_EQ(r.out, net.expected) << "seed " << seed << "\n" << net.description;
+        std::string description = random_network(seed, 8, 60);
+        refeval::Expected expected = reference(description, refeval::test_vectors(8, 64, seed));
+        RunResult r = simulate(description, expected.input);
+        EXPECT_EQ(r.out, expected.output) << "seed " << seed << "\n" << description;
     }
 }
 

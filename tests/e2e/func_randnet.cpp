@@ -2,45 +2,28 @@
 
 #include <random>
 #include <sstream>
+#include <vector>
 
 namespace {
-
-enum Kind { AND, OR, NAND, NOR, XOR, XNOR, NOT, BUFF, KINDS };
-const char* const kind_words[] = {"and", "or", "nand", "nor", "xor", "xnor", "not", "buff"};
-
-struct Gate {
-    Kind kind;
-    std::vector<int> in;  // signal numbers: inputs first, then gate outputs
-};
-
-int evaluate(const Gate& g, const std::vector<int>& value)
-{
-    int r = value[g.in[0]];
-    for (std::size_t k = 1; k < g.in.size(); ++k) {
-        int b = value[g.in[k]];
-        r = g.kind == AND || g.kind == NAND ? r & b : g.kind == OR || g.kind == NOR ? r | b : r ^ b;
-    }
-    bool inverted = g.kind == NAND || g.kind == NOR || g.kind == XNOR || g.kind == NOT;
-    return inverted ? !r : r;
-}
-
 std::string signal(int s) { return "s" + std::to_string(s); }
-
 }  // namespace
 
-RandomNetwork random_network(unsigned seed, int inputs, int gates)
+std::string random_network(unsigned seed, int inputs, int gates)
 {
+    static const char* const kinds[] = {"and", "or", "nand", "nor", "xor", "xnor", "not", "buff"};
     std::mt19937 rng(seed);
-    std::vector<Gate> net(gates);
     std::vector<int> read(inputs + gates);
+    std::ostringstream body;
     for (int g = 0; g < gates; ++g) {
-        Gate& x = net[g];
-        x.kind = static_cast<Kind>(rng() % KINDS);
-        int fanin = x.kind == NOT || x.kind == BUFF ? 1 : 2 + rng() % 3;
+        int kind = rng() % 8;
+        int fanin = kind >= 6 ? 1 : 2 + rng() % 3;
+        body << " " << kinds[kind] << " " << (fanin > 1 ? "(" : "");
         for (int k = 0; k < fanin; ++k) {
-            x.in.push_back(rng() % (inputs + g));
-            read[x.in.back()] = 1;
+            int in = rng() % (inputs + g);
+            read[in] = 1;
+            body << (k ? "," : "") << signal(in);
         }
+        body << (fanin > 1 ? ")" : "") << "," << signal(inputs + g) << "\n";
     }
     std::vector<int> outputs;
     for (int i = 0; i < 5 && i < gates; ++i) outputs.push_back(inputs + gates - 1 - i);
@@ -52,28 +35,6 @@ RandomNetwork random_network(unsigned seed, int inputs, int gates)
     for (int i = 0; i < inputs; ++i) text << (i ? ", " : "") << signal(i);
     text << "\n outputs ";
     for (std::size_t i = 0; i < outputs.size(); ++i) text << (i ? ", " : "") << signal(outputs[i]);
-    text << "\n";
-    for (int g = 0; g < gates; ++g) {
-        const Gate& x = net[g];
-        text << " " << kind_words[x.kind] << " " << (x.in.size() > 1 ? "(" : "");
-        for (std::size_t k = 0; k < x.in.size(); ++k) text << (k ? "," : "") << signal(x.in[k]);
-        text << (x.in.size() > 1 ? ")" : "") << "," << signal(inputs + g) << "\n";
-    }
-    text << " endcircuit\n";
-
-    RandomNetwork result;
-    result.description = text.str();
-    int count = inputs <= 8 ? 1 << inputs : 256;
-    for (int v = 0; v < count; ++v) {
-        std::vector<int> value(inputs + gates);
-        for (int i = 0; i < inputs; ++i) {
-            value[i] = inputs <= 8 ? v >> i & 1 : static_cast<int>(rng() & 1);
-            result.vectors += std::to_string(value[i]) + (i + 1 < inputs ? " " : "\n");
-        }
-        for (int g = 0; g < gates; ++g) value[inputs + g] = evaluate(net[g], value);
-        for (std::size_t i = 0; i < outputs.size(); ++i)
-            result.expected += (i ? "," : "") + std::to_string(value[outputs[i]]);
-        result.expected += "\n";
-    }
-    return result;
+    text << "\n" << body.str() << " endcircuit\n";
+    return text.str();
 }

@@ -22,10 +22,18 @@
 
 namespace {
 
+// Ends the run. The records live until the process exits, so there is
+// nothing to tear down: flush the streams and leave at once.
+[[noreturn]] void finish(int status)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 [[noreturn]] void stop(const char* message)
 {
     std::fputs(message, stderr);
-    std::exit(100);
+    finish(100);
 }
 
 void stop_if_bad()
@@ -119,10 +127,7 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     stop_if_bad();
 
     backend.makec(top, streams.out);
-    if (profile) {
-        std::fflush(streams.out);
-        std::exit(100);
-    }
+    if (profile) finish(100);
     stop_if_bad();
 
     backend.genmain(top, streams.out);
@@ -137,5 +142,5 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
         if (!run_command(compile_words(program(), streams.cfile, streams.base)))
             stop("C compilation failed\n");
     }
-    return 0;
+    finish(0);
 }
