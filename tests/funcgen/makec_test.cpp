@@ -227,7 +227,7 @@ namespace {
 
 // A call of a state machine whose second output is "current_state": its
 // state variable is declared and that output is set from it before any
-// gate runs.
+// gate runs; the instance is generated after the network function.
 TEST_F(Makec, StateMachineCallState)
 {
     for (bool ilp32 : {true, false}) {
@@ -254,6 +254,7 @@ TEST_F(Makec, StateMachineCallState)
             << m.code;
         EXPECT_NE(m.code.find("{\n   /* gate m */\n   __C000003 = _v___C000004;\n   /* gate m */\n"), std::string::npos)
             << m.code;
+        EXPECT_EQ(m.err, "ASM sm has no states\n");  // its instance has no items
     }
 }
 

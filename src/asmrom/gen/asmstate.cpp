@@ -1,4 +1,5 @@
 #include "asmrom/gen/asmgen.h"
+#include "asmrom/netname.h"
 #include "frontend/report.h"
 #include "model/program.h"
 
@@ -18,7 +19,7 @@ const std::vector<net*>& item_nets(const gate* item)
 
 AsmStates asmstate(network* nw)
 {
-    const char* name = nw->id ? nw->name() : "**noname**";
+    const char* name = audit_name(nw);
     AsmStates result;
     for (gate* g : nw->gatelist) g->mark = ASM_UNREACHED;
     for (gate* g : nw->gatelist) {

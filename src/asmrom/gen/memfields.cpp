@@ -1,6 +1,7 @@
 #include <cctype>
 
 #include "asmrom/gen/memgen.h"
+#include "asmrom/netname.h"
 #include "cgen/ctext.h"
 #include "frontend/report.h"
 #include "model/dictionary.h"
@@ -20,8 +21,6 @@ bool hexadecimal(const std::string& field)
 
 }  // namespace
 
-const char* memory_name(const network* nw) { return nw->id ? nw->name() : "**noname**"; }
-
 std::string memory_function_name(const network* nw)
 {
     if (nw->id) {
@@ -40,7 +39,7 @@ std::string value_digits(const network* nw, const gate* word, int output)
     const std::string& field = word->words[index];
     if (hexadecimal(field)) return field;
     report_error("%s %s value %s is not hexadecimal\n", nw->kind == codes().pla_network ? "PLA" : "ROM",
-                 memory_name(nw), cgen::comment_text(field).c_str());
+                 audit_name(nw), cgen::comment_text(field).c_str());
     return "0";
 }
 

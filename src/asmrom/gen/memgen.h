@@ -41,7 +41,5 @@ void pladgen(network* nw, const std::string& name, std::FILE* out, const std::ve
 // after reporting a field that is not made of hexadecimal digits alone. A
 // field the word does not have counts as 0.
 std::string value_digits(const network* nw, const gate* word, int output);
-// Name of a ROM or PLA circuit in messages.
-const char* memory_name(const network* nw);
 
 }  // namespace funcgen

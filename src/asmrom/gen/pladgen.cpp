@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "asmrom/gen/memgen.h"
+#include "asmrom/netname.h"
 #include "cgen/ctext.h"
 #include "frontend/report.h"
 
@@ -19,7 +20,7 @@ void match_bits(network* nw, const gate* line, const InputWord& w, std::uint32_t
         static const std::string missing;
         const std::string& pattern = static_cast<std::size_t>(i) < line->words.size() ? line->words[i] : missing;
         if (pattern.size() < static_cast<std::size_t>(width)) {
-            report_error("PLA %s pattern %s is shorter than its input\n", memory_name(nw),
+            report_error("PLA %s pattern %s is shorter than its input\n", audit_name(nw),
                          cgen::comment_text(pattern).c_str());
         }
         for (int c = 0; c < width; ++c, --bit) {

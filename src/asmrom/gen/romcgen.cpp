@@ -1,4 +1,5 @@
 #include "asmrom/gen/memgen.h"
+#include "asmrom/netname.h"
 #include "cgen/ctext.h"
 #include "funcgen/calls.h"
 
@@ -20,7 +21,7 @@ void romcgen(network* nw, std::FILE* out)
     std::fprintf(out, "{\n   unsigned %s __x;\n\n", cgen::word32());
     std::fprintf(out, "    if (__i >= %d)\n   {\n", nw->gate_count);
     std::fprintf(out, "      fprintf(stderr,\"invalid address %%d in %s ROM\\n\",__i);\n",
-                 cgen::format_text(memory_name(nw)).c_str());
+                 cgen::format_text(audit_name(nw)).c_str());
     std::fputs("      __x = 0;\n   }\n   else\n   {\n      __x = __i;\n   }\n", out);
     if (nw->output_count == 1)
         std::fprintf(out, "   *__o0 = __d_%s[__x];\n", id);
