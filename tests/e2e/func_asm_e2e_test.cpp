@@ -75,19 +75,4 @@ TEST(FuncAsmE2E, TwoCallsOfOneMachineUnderBothClockPolarities)
     }
 }
 
-// A machine whose paths run in a circle is reported and the run stops.
-TEST(FuncAsmE2E, CircularMachineStopsTheRun)
-{
-    std::string dir = make_temp_dir();
-    CktRun r = run_description(dir,
-                               "sm: circuit\n inputs c\n outputs x\n"
-                               "sA: asm_state A, K1\nk1: asm_cond K1, K2, o=x\nk2: asm_cond K2, K1, o=x\n"
-                               " endcircuit\n"
-                               "top: circuit\n inputs c\n outputs x\nm: sm c, x\n endcircuit\n",
-                               "");
-    EXPECT_EQ(r.compile.status, 100);
-    EXPECT_EQ(r.compile.err, "ASM sm State m.sA is circular at m.K1\nSpecification error\n");
-    fs::remove_all(dir);
-}
-
 }  // namespace

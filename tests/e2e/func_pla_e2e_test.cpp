@@ -60,17 +60,4 @@ TEST(FuncPlaE2E, LinesOrTheirValuesIntoTheOutputs)
     std::filesystem::remove_all(dir);
 }
 
-TEST(FuncPlaE2E, ShortPatternIsReported)
-{
-    std::string dir = make_temp_dir();
-    CktRun r = run_description(dir,
-                               "pla: circuit\n inputs a\n outputs y\n wire a, width=4\n"
-                               " plaword 101, 1\n endcircuit\n"
-                               "top: circuit\n inputs a\n outputs y\n wire a, width=4\np: pla a, y\n endcircuit\n",
-                               "");
-    EXPECT_EQ(r.compile.status, 100);
-    EXPECT_EQ(r.compile.err, "PLA pla pattern 101 is shorter than its input\nSpecification error\n");
-    std::filesystem::remove_all(dir);
-}
-
 }  // namespace

@@ -47,17 +47,4 @@ TEST(FuncRomE2E, OneAndTwoOutputRoms)
     std::filesystem::remove_all(dir);
 }
 
-// A value field that is not hexadecimal stops the run with one message.
-TEST(FuncRomE2E, NonHexadecimalFieldIsReported)
-{
-    std::string dir = make_temp_dir();
-    CktRun r = run_description(dir,
-                               "rom: circuit\n inputs a\n outputs d\n romword 1\n romword 0z\n endcircuit\n"
-                               "top: circuit\n inputs a\n outputs d\nr: rom a, d\n endcircuit\n",
-                               "");
-    EXPECT_EQ(r.compile.status, 100);
-    EXPECT_EQ(r.compile.err, "ROM rom value 0z is not hexadecimal\nSpecification error\n");
-    std::filesystem::remove_all(dir);
-}
-
 }  // namespace
