@@ -108,13 +108,18 @@ TEST_F(FuncE2E, BinaryAndDecadeCounters)
 
 // A plain RAM and two paged ones on the same write control: each keeps its
 // own words. The paged addresses share one bucket across several pages.
+// RAMs live in a memory circuit of their own, expanded into the caller.
 TEST_F(FuncE2E, PlainAndPagedRamWriteThenRead)
 {
     const char* description =
-        "mem: circuit\n inputs a, d, w, h, e\n outputs q, p, p2\n"
+        "top: circuit\n inputs a, d, w, h, e\n outputs q, p, p2\n"
         " wire a, width=8\n wire d, width=8\n wire q, width=8\n wire h, width=16\n wire h13, width=13\n"
         " wire e, width=8\n wire p, width=8\n wire p2, width=8\n"
-        " ram (a,d,w),q\n ram (h,d,w),p\n distribute h,h13,position=3-15\n ram (h13,e,w),p2\n endcircuit\n";
+        " distribute h,h13,position=3-15\nm: rams (a,d,w,h,h13,e),(q,p,p2)\n endcircuit\n"
+        "rams: circuit\n inputs a, d, w, h, h13, e\n outputs q, p, p2\n"
+        " wire a, width=8\n wire d, width=8\n wire q, width=8\n wire h, width=16\n wire h13, width=13\n"
+        " wire e, width=8\n wire p, width=8\n wire p2, width=8\n"
+        " ram (a,d,w),q\n ram (h,d,w),p\n ram (h13,e,w),p2\n endcircuit\n";
     std::mt19937 rng(2);
     const unsigned pages[] = {0x0401, 0x0801, 0x0c01, 0x1001, 0x8421, 0xffff, 0x0001, 0x1c01};
     std::map<unsigned, unsigned> plain, paged, paged13;

@@ -69,6 +69,7 @@ TEST_F(FuncE2E, FlipFlopSequences)
         " outputs q, qj, qr, x, y\n"
         " not c,cn\n"
         " dff2 (d,c,cn,s),(q,qn)\n"
+        " wire qn, type=no_connect\n"
         " jkff (j,k,c),qj\n"
         " rsff (j,k),qr\n"
         " xor (q,d),x\n"

@@ -146,6 +146,6 @@ TEST_F(Records, NamesCannotEndTheClosingComment)
     net* y = b.output("y");
     b.add(gt::NOT, "not", {a}, {y});
     std::string text = generate_c(b.finish());
-    EXPECT_NE(text.find("} /* a* /b * / * / */\n"), std::string::npos);
+    EXPECT_NE(text.find("} /* a*\\/b *\\/ *\\/ */\n"), std::string::npos);
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "check/audit.h"
 #include "cmd/driver/compile.h"
 #include "cmd/driver/options.h"
+#include "cmd/driver/pipeline.h"
 #include "flatten/construct.h"
 #include "flatten/expand.h"
 #include "flatten/refine.h"
@@ -22,10 +23,18 @@
 
 namespace {
 
+// Ends the run. The records live until the process exits, so there is
+// nothing to tear down: flush the streams and leave at once.
+[[noreturn]] void finish(int status)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 [[noreturn]] void stop(const char* message)
 {
     std::fputs(message, stderr);
-    std::exit(100);
+    finish(100);
 }
 
 void stop_if_bad()
@@ -47,14 +56,17 @@ struct Streams {
     std::FILE* listing = stderr;
     std::string cfile;  // empty when reading standard input: nothing is compiled
     std::string base;
+    Preprocessed pre;   // preprocessing mode: the pipeline's files
 };
 
 Streams open_streams(const Options& options)
 {
     Streams s;
     if (!options.has_input) return s;
-    s.in = std::fopen(options.input.c_str(), "r");
-    if (!s.in) {
+    if (options.preprocess) {
+        s.pre = run_pipeline(options.input);
+        s.in = s.pre.in;
+    } else if (!(s.in = std::fopen(options.input.c_str(), "r"))) {
         std::fprintf(stderr, "Can't open input file %s\n", options.input.c_str());
         std::exit(100);
     }
@@ -100,6 +112,7 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
 
     parse(streams.in, 1);
     if (streams.in != stdin) std::fclose(streams.in);
+    remove_description(streams.pre);
     stop_if_bad();
 
     nwfixwire(nwhead);
@@ -119,13 +132,10 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     stop_if_bad();
 
     backend.makec(top, streams.out);
-    if (profile) {
-        std::fflush(streams.out);
-        std::exit(100);
-    }
+    if (profile) finish(100);
     stop_if_bad();
 
-    backend.genmain(top, streams.out);
+    write_main_part(streams.pre, top, streams.out, backend.genmain);
     if (streams.out != stdout)
         std::fclose(streams.out);
     else
@@ -137,5 +147,5 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
         if (!run_command(compile_words(program(), streams.cfile, streams.base)))
             stop("C compilation failed\n");
     }
-    return 0;
+    finish(0);
 }

@@ -1,0 +1,53 @@
+#include "flatten/copying.h"
+
+#include "model/pool.h"
+#include "model/space.h"
+
+namespace {
+
+// Copies a list with `one` applied to each attribute, keeping the order.
+template <class CopyOne>
+attrhold* copy_list(const attrhold* list, CopyOne one)
+{
+    attrhold* head = nullptr;
+    attrhold** link = &head;
+    for (; list; list = list->next) {
+        *link = one(list);
+        link = &(*link)->next;
+    }
+    return head;
+}
+
+}  // namespace
+
+attrhold* copyattr(const attrhold* a)
+{
+    SpaceScope scope("copyattr");
+    attrhold* c = make_record<attrhold>();
+    c->name = a->name;
+    c->values = a->values;
+    return c;
+}
+
+attrhold* copyattrl(const attrhold* list) { return copy_list(list, copyattr); }
+
+attrhold* casmat2(const attrhold* a)
+{
+    SpaceScope scope("casmat2");
+    attrhold* c = make_record<attrhold>();
+    c->name = a->name;
+    c->values = a->values;
+    c->nets = a->nets;
+    return c;
+}
+
+attrhold* casmat(const attrhold* list) { return copy_list(list, casmat2); }
+
+attrhold* cmbattr(const attrhold* a, const attrhold* b)
+{
+    attrhold* head = copyattrl(a);
+    attrhold** link = &head;
+    while (*link) link = &(*link)->next;
+    *link = copyattrl(b);
+    return head;
+}

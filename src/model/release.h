@@ -1,0 +1,12 @@
+// Releasing the records that flattening replaces. Nothing else releases
+// records; every other record lives until the process exits.
+#pragma once
+
+#include "model/records.h"
+
+// Releases every attribute of the list (names and values with them).
+void freeattr(attrhold* list);
+// Unlinks the net's dictionary entry if it is still linked, releases the
+// entry, the net's attributes and the record. The gates in its pins are
+// left untouched.
+void freenet(net* n);
