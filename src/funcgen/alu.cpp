@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cgen/target.h"
+#include "frontend/builders.h"  // numeric
 #include "funcgen/blockrules.h"
 #include "funcgen/blocks.h"
 
@@ -18,13 +19,6 @@ const char* const function_names[] = {
 };
 constexpr int first_unimplemented = 24;  // "af01"
 constexpr int last_function = 42;        // "af19"
-
-bool is_number(const std::string& v)
-{
-    for (char c : v)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
 
 // A number with C base detection (a leading 0 is octal).
 long number(const std::string& v) { return std::strtol(v.c_str(), nullptr, 0); }
@@ -50,7 +44,7 @@ void control_attribute(const gate* g, const attrhold* a, AluShape& s, bool seen[
             }
             once = true;
             ++s.control_width;
-        } else if (is_number(v)) {
+        } else if (numeric(v)) {
             s.control_width += static_cast<int>(number(v));
         } else {
             report_error("ALU %s invalid control attribute %s\n", g->name(), v.c_str());
@@ -90,7 +84,7 @@ void function_attribute(const gate* g, const attrhold* a, AluShape& s)
             invalid(v[i]);
             break;
         }
-        const bool code_ok = is_number(v[i]) && number(v[i]) <= 63;
+        const bool code_ok = numeric(v[i]) && number(v[i]) <= 63;
         if (!code_ok) invalid(v[i]);
         const int function = aluf(v[i + 1].c_str());
         if (function == 0) invalid(v[i + 1]);

@@ -1,8 +1,10 @@
 // The counter: a binary or decade state variable cleared, set, loaded or
 // counted up or down under its controls. Its description is worked out at
 // the first call and kept in the gate for the later phases.
+#include <cstdlib>
 #include <string>
 
+#include "frontend/builders.h"  // numeric
 #include "funcgen/blockrules.h"
 #include "funcgen/blocks.h"
 #include "funcgen/stateblock.h"
@@ -19,13 +21,6 @@ struct CounterDesc {
     bool dataout = true;
     int declared = 0;  // the "width" attribute, 0 when none
 };
-
-bool all_digits(const std::string& v)
-{
-    for (char c : v)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
 
 // "yes" or "no" into `flag`; false for any other value.
 bool yes_no(const std::string& v, bool& flag)
@@ -58,7 +53,7 @@ void counter_attributes(const gate* g, CounterDesc& d)
             widthed = true;
             if (a->value_count() != 1) continue;
             const std::string& v = a->values[0];
-            long width = all_digits(v) ? std::strtol(v.c_str(), nullptr, 10) : 0;
+            long width = numeric(v) ? std::strtol(v.c_str(), nullptr, 10) : 0;
             if (width < 1 || width > 1000000)
                 fail("COUNTER %s invalid width attribute %s\n", v.c_str());
             else
