@@ -8,7 +8,7 @@
 #include "funcgen/funcgen.h"
 #include "model/conngbls.h"
 #include "model/program.h"
-#include "netbuild.h"
+#include "genrun.h"
 #include "support/run.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "model/dictionary.h"
 #include "model/pool.h"
 #include "model/program.h"
-#include "netbuild.h"
+#include "genrun.h"
 
 Generated generate(void (*generator)(network*, std::FILE*), network* nw)
 {
