@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/conngbls.h"
-#include "netbuild.h"
+#include "model/program.h"
+#include "support/netbuild.h"
 #include "simbuild.h"
 #include "support/refeval.h"
 
@@ -17,16 +18,16 @@ protected:
 // y = a and b, z = not a, w = a xor b xor c.
 network* three_outputs()
 {
-    NetBuilder b("top");
+    NetBuild b("top");
     net* a = b.input("a");
     net* c = b.input("b");
     net* d = b.input("c");
     net* y = b.output("y");
     net* z = b.output("z");
     net* w = b.output("w");
-    b.add(gt::AND, "and", {a, c}, {y});
-    b.add(gt::NOT, "not", {a}, {z});
-    b.add(gt::XOR, "xor", {a, c, d}, {w});
+    b.add(gt::AND, {a, c}, {y}, "", "and");
+    b.add(gt::NOT, {a}, {z}, "", "not");
+    b.add(gt::XOR, {a, c, d}, {w}, "", "xor");
     return b.finish();
 }
 
@@ -90,12 +91,12 @@ TEST_F(MainProgram, InputThatIsAlsoAnOutputSplicesItsWholeBlock)
 {
     // a carries PO besides PI (a wire type attribute): its block is its
     // reader shadow and its monitor shadow.
-    NetBuilder b("top");
+    NetBuild b("top");
     net* a = b.input("a");
     a->flags |= PO;
     net* c = b.input("b");
     net* y = b.output("y");
-    b.add(gt::NOR, "nor", {a, c}, {y});
+    b.add(gt::NOR, {a, c}, {y}, "", "nor");
     network* nw = b.finish();
     BuiltSim sim = build_sim(nw);
     ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
@@ -109,14 +110,14 @@ TEST_F(MainProgram, InputThatIsAlsoAnOutputSplicesItsWholeBlock)
 
 TEST_F(MainProgram, InputWithoutShadowsIsNotSpliced)
 {
-    NetBuilder b("top");
+    NetBuild b("top");
     net* a = b.input("a");
     net* unused = b.input("unused");
     unused->flags |= NO_CONNECT;
     net* y = b.output("y");
     net* z = b.output("z");
-    b.add(gt::NOT, "not", {a}, {y});
-    b.add(gt::BUFF, "buff", {a}, {z});
+    b.add(gt::NOT, {a}, {y}, "", "not");
+    b.add(gt::BUFF, {a}, {z}, "", "buff");
     network* nw = b.finish();
     BuiltSim sim = build_sim(nw);
     ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
