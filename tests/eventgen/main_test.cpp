@@ -34,7 +34,7 @@ network* three_outputs()
 TEST_F(MainProgram, CommentsEmptyLinesAndQuit)
 {
     BuiltSim sim = build_sim(three_outputs());
-    ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     struct Row {
         const char* what;
         const char* input;
@@ -59,7 +59,7 @@ TEST_F(MainProgram, NoprintRunsButPrintsOnlyComments)
 {
     noprint = 1;
     BuiltSim sim = build_sim(three_outputs());
-    ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_NE(sim.c_text.find("(stdout);\n      goodvec"), std::string::npos);
     EXPECT_EQ(sim.c_text.find("putvec(stdout);"), std::string::npos);
     EXPECT_EQ(sim.run("1 1 0\n* note\n0 0 0\n").out, "* note\n");
@@ -69,7 +69,7 @@ TEST_F(MainProgram, ReadonlyOnlyReadsVectors)
 {
     readonly = 1;
     BuiltSim sim = build_sim(three_outputs());
-    ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_NE(sim.c_text.find("   {\n      goodvec = getvec(stdin,stdout);\n   }\n"), std::string::npos);
     EXPECT_EQ(sim.run("1 1 0\n* note\n0 0 0\n").out, "* note\n");
 }
@@ -78,7 +78,7 @@ TEST_F(MainProgram, GateCountIsDeclaredKeptAndReported)
 {
     count_gates = 1;
     BuiltSim sim = build_sim(three_outputs());
-    ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_NE(sim.c_text.find("int gate_count;\n"), std::string::npos);
     // One per gate input event: a reaches and, not, xor (3); b reaches
     // and, xor (2); c reaches xor (1).
@@ -99,7 +99,7 @@ TEST_F(MainProgram, InputThatIsAlsoAnOutputSplicesItsWholeBlock)
     b.add(gt::NOR, {a, c}, {y}, "", "nor");
     network* nw = b.finish();
     BuiltSim sim = build_sim(nw);
-    ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_NE(sim.c_text.find("      N000001.Next = Head[0];\n"
                               "      N000000.Prev = (struct Nshadow *)(&Head[0]);\n"),
               std::string::npos);
@@ -120,7 +120,7 @@ TEST_F(MainProgram, InputWithoutShadowsIsNotSpliced)
     b.add(gt::BUFF, {a}, {z}, "", "buff");
     network* nw = b.finish();
     BuiltSim sim = build_sim(nw);
-    ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_EQ(sim.c_text.find("if (New[1] != Old[1])"), std::string::npos);
     EXPECT_EQ(sim.run("1 1\n0 1\n1 0\n").out, "0,1\n1,0\n0,1\n");
 }

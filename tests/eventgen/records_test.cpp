@@ -119,7 +119,7 @@ TEST_F(Records, DrivenNetWithoutReadersGetsAShadowOfItsOwn)
     EXPECT_EQ(words_of(text, "G000000", 2), (Words{name, name}));
 
     BuiltSim sim = build_sim(nw);
-    ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_EQ(sim.run("1 1\n0 1\n1 1\n0 0\n1 0\n").out, "0,0\n1,0\n0,0\n1,1\n0,1\n");
 }
 
@@ -136,7 +136,7 @@ TEST_F(Records, NoGatesAndNoInputs)
     EXPECT_EQ(words_of(text, "N000000", 5), (Words{"0", "0", "MONITOR", "1", "0"}));
 
     BuiltSim sim = build_sim(nw);
-    ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_EQ(sim.run("0\n\n0\n").out, "1\n\n1\n");
 }
 

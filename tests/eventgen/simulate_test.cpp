@@ -104,7 +104,7 @@ TEST(Simulate, MatchesReferenceOnRandomVectors)
         reset_globals();
         network* nw = c.build();
         BuiltSim sim = build_sim(nw);
-        ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+        ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
         auto vectors = refeval::test_vectors(nw->input_count, 300, 7);
         refeval::Expected expected = refeval::expect(nw, vectors);
         RunResult result = sim.run(expected.input);
