@@ -22,5 +22,6 @@ struct BuiltSim {
 };
 
 // Writes `c_text` as sim.c and compiles it with `compiler` (the command and
-// its options) into sim.
-BuiltSim compile_c(const std::string& c_text, const std::vector<std::string>& compiler = {"gcc"});
+// its options) into sim, linking the `libraries` after the source.
+BuiltSim compile_c(const std::string& c_text, const std::vector<std::string>& compiler = {"gcc"},
+                   const std::vector<std::string>& libraries = {});
