@@ -15,10 +15,6 @@ CktRun run_description(const std::string& dir, const std::string& description, c
     return r;
 }
 
-void FuncE2E::SetUp() { dir_ = make_temp_dir(); }
-
-void FuncE2E::TearDown() { std::filesystem::remove_all(dir_); }
-
 RunResult FuncE2E::simulate(const std::string& description, const std::string& vectors,
                             const std::vector<std::string>& options)
 {

@@ -23,13 +23,11 @@ CktRun run_description(const std::string& dir, const std::string& description, c
 // A fixture with a private directory, removed after the test.
 class FuncE2E : public testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Compiles `description` and runs ./sim on `vectors`; the simulator
     // must build.
     RunResult simulate(const std::string& description, const std::string& vectors,
                        const std::vector<std::string>& options = {});
 
-    std::string dir_;
+    TempDir tmp_;
+    const std::string dir_ = tmp_.path();
 };

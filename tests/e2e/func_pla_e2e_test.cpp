@@ -2,8 +2,6 @@
 // input; the expected outputs come from matching the patterns here.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "ckt_sim.h"
 
 namespace {
@@ -52,12 +50,12 @@ TEST(FuncPlaE2E, LinesOrTheirValuesIntoTheOutputs)
             expected += hex(y, 2) + "," + hex(z, 1) + "\n";
         }
     }
-    std::string dir = make_temp_dir();
+    TempDir tmp;
+    const std::string& dir = tmp.path();
     CktRun r = run_description(dir, description, vectors);
     EXPECT_EQ(r.compile.status, 0) << r.compile.err;
     EXPECT_EQ(r.simulator.out, expected);
     EXPECT_EQ(r.simulator.err, "");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

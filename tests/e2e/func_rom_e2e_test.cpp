@@ -1,8 +1,6 @@
 // ROMs called from hardware, compiled by cktfunc and simulated.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "ckt_sim.h"
 
 namespace {
@@ -35,7 +33,8 @@ TEST(FuncRomE2E, OneAndTwoOutputRoms)
         expected += hex(words[a < 10 ? a : 0], 2) + "," + hex(words[c < 10 ? c : 0], 2) + "," +
                     hex(words2[w2][0], 3) + "," + hex(words2[w2][1], 1) + "\n";
     }
-    std::string dir = make_temp_dir();
+    TempDir tmp;
+    const std::string& dir = tmp.path();
     CktRun r = run_description(dir, description, vectors);
     EXPECT_EQ(r.compile.status, 0) << r.compile.err;
     EXPECT_EQ(r.simulator.out, expected);
@@ -44,7 +43,6 @@ TEST(FuncRomE2E, OneAndTwoOutputRoms)
     std::size_t table = code.find("[10] = {");
     ASSERT_NE(table, std::string::npos);
     EXPECT_EQ(code.find("[10] = {", table + 1), std::string::npos) << "one function for both calls of rom";
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 
 #include "eventgen/eventgen.h"
 #include "model/conngbls.h"
@@ -129,7 +128,8 @@ TEST_F(Levelize, LatchIsReportedAndNothingWritten)
     b.add(gt::NOR, {s, qn}, {q}, "first", "nor");
     b.add(gt::NOR, {r, q}, {qn}, "second", "nor");
     network* nw = b.finish();
-    std::string dir = make_temp_dir(), path = dir + "/out.c";
+    TempDir dir;
+    std::string path = dir.path() + "/out.c";
     EXPECT_EXIT(
         {
             std::FILE* out = std::fopen(path.c_str(), "w");
@@ -139,7 +139,6 @@ TEST_F(Levelize, LatchIsReportedAndNothingWritten)
         },
         ::testing::ExitedWithCode(100), "^NW latch, No code generated for gate first\n$");
     EXPECT_EQ(read_file(path), "");
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Levelize, GateReadingAnUndrivenNetIsReported)

@@ -29,7 +29,7 @@ protected:
         EXPECT_EQ(cktbad, 0);
         BuiltSim sim = compile_c(text, {"cc", "-w"});
         EXPECT_EQ(sim.compile.status, 0) << sim.compile.err << text;
-        return run_program({sim.dir + "/sim"}, input, sim.dir);
+        return run_program({sim.dir.path() + "/sim"}, input, sim.dir.path());
     }
 };
 

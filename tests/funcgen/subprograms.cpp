@@ -43,7 +43,7 @@ RunResult run_c(const std::string& code, const std::string& main_text, const std
 {
     BuiltSim program = compile_c("#include <stdio.h>\n" + code + "\n" + main_text, {"cc", "-w", "-O2"});
     EXPECT_EQ(program.compile.status, 0) << program.compile.err << code;
-    return run_program({program.dir + "/sim"}, input, program.dir);
+    return run_program({program.dir.path() + "/sim"}, input, program.dir.path());
 }
 
 void MemoryTest::SetUp()

@@ -8,17 +8,12 @@
 #include "support/run.h"
 
 struct BuiltSim {
-    BuiltSim() = default;
-    BuiltSim(BuiltSim&& other) noexcept;
-    BuiltSim(const BuiltSim&) = delete;
-    ~BuiltSim();  // removes dir
-
-    std::string dir;
+    TempDir dir;
     std::string c_text;
     std::string program;  // empty when the compiler failed
     RunResult compile;    // the compiler run
 
-    RunResult run(const std::string& vectors) const { return run_program({program}, vectors, dir); }
+    RunResult run(const std::string& vectors) const { return run_program({program}, vectors, dir.path()); }
 };
 
 // Writes `c_text` as sim.c and compiles it with `compiler` (the command and
