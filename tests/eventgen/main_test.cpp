@@ -4,8 +4,8 @@
 
 #include "model/conngbls.h"
 #include "model/program.h"
-#include "support/netbuild.h"
 #include "simbuild.h"
+#include "support/netbuild.h"
 #include "support/refeval.h"
 
 namespace {

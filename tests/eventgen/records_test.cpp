@@ -5,8 +5,8 @@
 #include "eventgen/eventgen.h"
 #include "model/conngbls.h"
 #include "model/program.h"
-#include "support/netbuild.h"
 #include "simbuild.h"
+#include "support/netbuild.h"
 
 namespace {
 
