@@ -125,7 +125,9 @@ TEST_F(Listing, TypeWordWidthIsNotCounted)
         NetBuild b("");
         for (int i = 1; i <= 6; ++i) b.input(name10(i));
         b.output("y");
-        gate* g = b.add(1, b.nets({"in00000001", "in00000002", "in00000003", "in00000004", "in00000005", "in00000006"}), b.nets({"y"}), "g", type);
+        std::vector<net*> ins = b.nets({"in00000001", "in00000002", "in00000003",
+                                        "in00000004", "in00000005", "in00000006"});
+        gate* g = b.add(1, ins, b.nets({"y"}), "g", type);
         EXPECT_EQ(list(g), "g:\t" + std::string(type) +
                                "\t(in00000001,in00000002,in00000003,in00000004,in00000005,\n"
                                "\t\tin00000006),y\n");
