@@ -4,10 +4,9 @@
 // linked with the library archive.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "drvhand/drvhand.h"
 #include "drvhand_fixture.h"
+#include "support/csim.h"
 #include "support/run.h"
 
 namespace {
@@ -45,13 +44,10 @@ TEST(RunTimeLibrary, FindsSignalsAndReadsAndWritesThemByWidth)
         "          ckt_lookup(\"q\") != 0);\n"
         "   return 0;\n}\n";
 
-    std::string dir = make_temp_dir();
-    write_file(dir + "/sim.c", program);
-    RunResult cc = run_program({"cc", "sim.c", TOOLS_DIR "/libcktdriver.a", "-o", "sim"}, "", dir);
-    ASSERT_EQ(cc.status, 0) << cc.err;
-    RunResult sim = run_program({dir + "/sim"});
+    BuiltSim built = compile_c(program, {"cc"}, {TOOLS_DIR "/libcktdriver.a"});
+    ASSERT_EQ(built.compile.status, 0) << built.compile.err;
+    RunResult sim = run_program({built.program});
     EXPECT_EQ(sim.out, "1 345 ffffffff 6 ab ba 5a\nfff 3 32 -1 -1 -1 fff 1\n");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 // back end writes it, compiled with the run-time library and run.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "drvhand/drvhand.h"
 #include "drvhand_fixture.h"
 #include "support/run.h"
@@ -39,7 +37,8 @@ TEST(StimulusPath, DriverFileAndDictionaryMakeAWorkingMainProgram)
     hn.add_net("zero", "0", 1, CZERO);
     hn.add_gate("ff", gt::DFF, "__C000006", q);
 
-    std::string dir = make_temp_dir();
+    TempDir tmp;
+    const std::string& dir = tmp.path();
     RunResult tool = run_program({TOOLS_DIR "/driver", dir + "/drv"},
                                  "stimulus\n"
                                  " set a 1, b 1\n"
@@ -69,7 +68,6 @@ TEST(StimulusPath, DriverFileAndDictionaryMakeAWorkingMainProgram)
     EXPECT_EQ(sim.out, "s=0 c=1 q=0 zero=0\ns=1 c=0 q=1\nff=1 q=1 nothing=?\n");
     EXPECT_EQ(sim.err, "driver: no signal zero to set\n");
     EXPECT_EQ(sim.status, 0);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

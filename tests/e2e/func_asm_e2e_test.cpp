@@ -66,12 +66,12 @@ TEST(FuncAsmE2E, TwoCallsOfOneMachineUnderBothClockPolarities)
             bool clocked = low ? !ck : ck;
             expected += m1.step(clocked, go, p, q) + "," + m2.step(clocked, go2, p, q) + "\n";
         }
-        std::string dir = make_temp_dir();
+        TempDir tmp;
+        const std::string& dir = tmp.path();
         CktRun r = run_description(dir, description(low ? "clk.L" : "clk", low ? "ck.L" : "ck"), vectors);
         EXPECT_EQ(r.compile.status, 0) << r.compile.err;
         EXPECT_EQ(r.simulator.out, expected) << (low ? "active-low clock" : "active-high clock");
         EXPECT_EQ(r.simulator.err, "");
-        fs::remove_all(dir);
     }
 }
 

@@ -2,8 +2,6 @@
 // generated stop the run: one line each, then "Specification error".
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "ckt_sim.h"
 
 namespace {
@@ -27,11 +25,11 @@ TEST(FuncSubprogramE2E, DescriptionErrorsStopTheRun)
          "PLA pla pattern 101 is shorter than its input\n"},
     };
     for (const Case& c : cases) {
-        std::string dir = make_temp_dir();
+        TempDir tmp;
+        const std::string& dir = tmp.path();
         CktRun r = run_description(dir, c.description, "");
         EXPECT_EQ(r.compile.status, 100) << c.messages;
         EXPECT_EQ(r.compile.err, std::string(c.messages) + "Specification error\n");
-        std::filesystem::remove_all(dir);
     }
 }
 

@@ -2,7 +2,7 @@
 // both polarities, checked against the functions computed here.
 #include <random>
 
-#include "func_sim.h"
+#include "ckt_sim.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // arithmetic done here.
 #include <random>
 
-#include "func_sim.h"
+#include "ckt_sim.h"
 
 namespace {
 

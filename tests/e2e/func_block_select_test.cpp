@@ -3,7 +3,7 @@
 // out here.
 #include <random>
 
-#include "func_sim.h"
+#include "ckt_sim.h"
 
 namespace {
 

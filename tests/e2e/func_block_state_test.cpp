@@ -5,7 +5,7 @@
 #include <map>
 #include <random>
 
-#include "func_sim.h"
+#include "ckt_sim.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "event_build.h"
 #include "func_randnet.h"
-#include "func_sim.h"
+#include "ckt_sim.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 // input; the expected outputs come from matching the patterns here.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "ckt_sim.h"
 
 namespace {
@@ -31,8 +29,8 @@ TEST(FuncPlaE2E, LinesOrTheirValuesIntoTheOutputs)
         "pla: circuit\n inputs a, b\n outputs y, z\n"
         " wire a, width=4\n wire b, width=4\n wire y, width=8\n wire z, width=4\n";
     for (const Line& l : lines)
-        description += std::string(" plaword ") + l.a + ", " + l.b + ", " + hex_digits(l.y, 2) + ", " +
-                       hex_digits(l.z, 1) + "\n";
+        description += std::string(" plaword ") + l.a + ", " + l.b + ", " + hex(l.y, 2) + ", " +
+                       hex(l.z, 1) + "\n";
     description +=
         " endcircuit\n"
         "top: circuit\n inputs a, b\n outputs y, z\n"
@@ -48,16 +46,16 @@ TEST(FuncPlaE2E, LinesOrTheirValuesIntoTheOutputs)
                     z |= l.z;
                 }
             }
-            vectors += hex_digits(a, 1) + " " + hex_digits(b, 1) + "\n";
-            expected += hex_digits(y, 2) + "," + hex_digits(z, 1) + "\n";
+            vectors += hex(a, 1) + " " + hex(b, 1) + "\n";
+            expected += hex(y, 2) + "," + hex(z, 1) + "\n";
         }
     }
-    std::string dir = make_temp_dir();
+    TempDir tmp;
+    const std::string& dir = tmp.path();
     CktRun r = run_description(dir, description, vectors);
     EXPECT_EQ(r.compile.status, 0) << r.compile.err;
     EXPECT_EQ(r.simulator.out, expected);
     EXPECT_EQ(r.simulator.err, "");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // ROMs called from hardware, compiled by cktfunc and simulated.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "ckt_sim.h"
 
 namespace {
@@ -15,7 +13,7 @@ TEST(FuncRomE2E, OneAndTwoOutputRoms)
     const unsigned words[10] = {0x3c, 0x01, 0xff, 0x80, 0x7e, 0x00, 0x42, 0x99, 0xa5, 0x5a};
     const unsigned words2[3][2] = {{0xabc, 0x1}, {0x123, 0xf}, {0x0, 0x0}};
     std::string description = "rom: circuit\n inputs a\n outputs d\n wire a, width=4\n wire d, width=8\n";
-    for (unsigned w : words) description += " romword " + hex_digits(w, 2) + "\n";
+    for (unsigned w : words) description += " romword " + hex(w, 2) + "\n";
     description +=
         " endcircuit\n"
         "rom2: circuit\n inputs a\n outputs d, e\n wire a, width=2\n wire d, width=12\n wire e, width=4\n"
@@ -27,15 +25,16 @@ TEST(FuncRomE2E, OneAndTwoOutputRoms)
     std::string vectors, expected, messages;
     for (unsigned a = 0; a < 16; ++a) {
         unsigned b = a % 4, c = 15 - a;
-        vectors += hex_digits(a, 1) + " " + hex_digits(b, 1) + " " + hex_digits(c, 1) + "\n";
+        vectors += hex(a, 1) + " " + hex(b, 1) + " " + hex(c, 1) + "\n";
         if (a >= 10) messages += "invalid address " + std::to_string(a) + " in rom ROM\n";
         if (b >= 3) messages += "invalid address 3 in rom2 ROM\n";
         if (c >= 10) messages += "invalid address " + std::to_string(c) + " in rom ROM\n";
         unsigned w2 = b < 3 ? b : 0;
-        expected += hex_digits(words[a < 10 ? a : 0], 2) + "," + hex_digits(words[c < 10 ? c : 0], 2) + "," +
-                    hex_digits(words2[w2][0], 3) + "," + hex_digits(words2[w2][1], 1) + "\n";
+        expected += hex(words[a < 10 ? a : 0], 2) + "," + hex(words[c < 10 ? c : 0], 2) + "," +
+                    hex(words2[w2][0], 3) + "," + hex(words2[w2][1], 1) + "\n";
     }
-    std::string dir = make_temp_dir();
+    TempDir tmp;
+    const std::string& dir = tmp.path();
     CktRun r = run_description(dir, description, vectors);
     EXPECT_EQ(r.compile.status, 0) << r.compile.err;
     EXPECT_EQ(r.simulator.out, expected);
@@ -44,7 +43,6 @@ TEST(FuncRomE2E, OneAndTwoOutputRoms)
     std::size_t table = code.find("[10] = {");
     ASSERT_NE(table, std::string::npos);
     EXPECT_EQ(code.find("[10] = {", table + 1), std::string::npos) << "one function for both calls of rom";
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // description, the driver file it writes, and when it declines.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "support/run.h"
 
 namespace {
@@ -15,11 +13,11 @@ struct DriverRun {
 
 DriverRun run_driver_tool(const std::string& input)
 {
-    std::string dir = make_temp_dir();
+    TempDir tmp;
+    const std::string& dir = tmp.path();
     DriverRun run;
     run.result = run_program({TOOLS_DIR "/driver", dir + "/drv"}, input);
     run.driver_file = read_file(dir + "/drv");
-    std::filesystem::remove_all(dir);
     return run;
 }
 

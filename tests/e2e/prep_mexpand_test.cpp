@@ -2,15 +2,14 @@
 // "include NAME" line from the macro directory.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "support/run.h"
 
 namespace {
 
 TEST(Mexpand, CopiesAndIncludesFromTheMacroDirectory)
 {
-    std::string dir = make_temp_dir();
+    TempDir tmp;
+    const std::string& dir = tmp.path();
     write_file(dir + "/half.ckt", "half: circuit\nInclude  inner.ckt \n endcircuit\n");
     write_file(dir + "/inner.ckt", " xor (x,y),s");  // no final newline
     struct Case {
@@ -30,7 +29,6 @@ TEST(Mexpand, CopiesAndIncludesFromTheMacroDirectory)
         EXPECT_EQ(r.status, c.status) << c.input << r.err;
         EXPECT_EQ(read_file(dir + "/out"), c.output) << c.input;
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -67,7 +66,6 @@ class Prep : public testing::Test {
 protected:
     void SetUp() override
     {
-        dir = make_temp_dir();
         tmp = dir + "/tmp";
         mkdir(tmp.c_str(), 0700);
         saved_path = std::getenv("PATH");
@@ -79,7 +77,6 @@ protected:
     {
         setenv("PATH", saved_path.c_str(), 1);
         unsetenv("TEMPDIR");
-        std::filesystem::remove_all(dir);
     }
 
     RunResult compile(const char* program, const std::string& file, const std::string& text)
@@ -88,7 +85,9 @@ protected:
         return run_program({program, "-n", file}, "", dir);
     }
 
-    std::string dir, tmp, saved_path;
+    TempDir scratch;
+    const std::string dir = scratch.path();
+    std::string tmp, saved_path;
 };
 
 TEST_F(Prep, StimulusSectionDrivesTheSimulator)

@@ -8,7 +8,7 @@
 #include "funcgen/calls.h"
 #include "model/conngbls.h"
 #include "model/program.h"
-#include "netbuild.h"
+#include "genrun.h"
 #include "model/pool.h"
 #include "subprograms.h"
 

@@ -9,7 +9,7 @@
 #include "model/dictionary.h"
 #include "model/program.h"
 #include "subprograms.h"
-#include "netbuild.h"
+#include "genrun.h"
 
 namespace {
 

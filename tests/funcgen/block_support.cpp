@@ -6,7 +6,7 @@
 #include "funcgen/mwidgen.h"
 #include "model/conngbls.h"
 #include "model/program.h"
-#include "netbuild.h"
+#include "genrun.h"
 
 std::vector<BlockPin> bits(const std::string& prefix, int count)
 {

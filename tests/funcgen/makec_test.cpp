@@ -6,7 +6,7 @@
 #include "model/dictionary.h"
 #include "model/conngbls.h"
 #include "model/program.h"
-#include "netbuild.h"
+#include "genrun.h"
 
 namespace {
 

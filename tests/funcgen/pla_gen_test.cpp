@@ -9,7 +9,7 @@
 #include "model/conngbls.h"
 #include "model/dictionary.h"
 #include "subprograms.h"
-#include "netbuild.h"
+#include "genrun.h"
 
 namespace {
 

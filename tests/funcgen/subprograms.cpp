@@ -5,7 +5,8 @@
 #include "model/dictionary.h"
 #include "model/pool.h"
 #include "model/program.h"
-#include "netbuild.h"
+#include "genrun.h"
+#include "support/csim.h"
 
 Generated generate(void (*generator)(network*, std::FILE*), network* nw)
 {
@@ -40,11 +41,9 @@ network* memory_network(const std::string& name, bool pla, const std::vector<Por
 
 RunResult run_c(const std::string& code, const std::string& main_text, const std::string& input)
 {
-    std::string dir = make_temp_dir();
-    write_file(dir + "/t.c", "#include <stdio.h>\n" + code + "\n" + main_text);
-    RunResult cc = run_program({"cc", "-w", "-O2", "t.c", "-o", "t"}, "", dir);
-    EXPECT_EQ(cc.status, 0) << cc.err << code;
-    return run_program({dir + "/t"}, input, dir);
+    BuiltSim program = compile_c("#include <stdio.h>\n" + code + "\n" + main_text, {"cc", "-w", "-O2"});
+    EXPECT_EQ(program.compile.status, 0) << program.compile.err << code;
+    return run_program({program.dir.path() + "/sim"}, input, program.dir.path());
 }
 
 void MemoryTest::SetUp()
