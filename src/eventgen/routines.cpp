@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cgen/ctext.h"
 #include "eventgen/threaded.h"
 #include "model/conngbls.h"
 #include "model/dictionary.h"
@@ -143,16 +144,6 @@ void write_trailer_routines(const RoutineWriter& w)
 }
 }  // namespace
 
-std::string comment_text(const std::string& name)
-{
-    std::string safe;
-    for (char c : name) {
-        if (c == '/' && !safe.empty() && safe.back() == '*') safe += ' ';
-        safe += c;
-    }
-    return safe;
-}
-
 void write_function(network* nw, std::FILE* out, const AsmText& text, int limit)
 {
     nw->cname = gname();
@@ -176,6 +167,6 @@ void write_function(network* nw, std::FILE* out, const AsmText& text, int limit)
     write_scheduling(w);
     write_toggles(w);
     write_trailer_routines(w);
-    std::fprintf(out, "} /* %s */\n", comment_text(nw->name()).c_str());
+    std::fprintf(out, "} /* %s */\n", cgen::comment_text(nw->name()).c_str());
 }
 }  // namespace eventgen

@@ -20,6 +20,4 @@ std::vector<std::string> cell_labels(int limit);
 void write_records(network* nw, const AsmText& text, int limit);
 // The simulating function with its event routines.
 void write_function(network* nw, std::FILE* out, const AsmText& text, int limit);
-// A name made safe to stand inside a C comment.
-std::string comment_text(const std::string& name);
 }  // namespace eventgen

@@ -15,6 +15,8 @@ void Cfbdmux(gate* g, int W, std::FILE* out);
 void Cfbdec(gate* g, int W, std::FILE* out);
 void Cfbenc(gate* g, int W, std::FILE* out);
 void Cfbalu(gate* g, int W, std::FILE* out);
+// The ALU function number of a function name (case ignored), 0 for none.
+int aluf(const char* name);
 void Cfbadd(gate* g, int W, std::FILE* out);
 void Cfbcmp(gate* g, int W, std::FILE* out);
 void Cfbmul(gate* g, int W, std::FILE* out);

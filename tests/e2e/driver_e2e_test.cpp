@@ -25,9 +25,8 @@ void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.path; }
 
 class DriverE2E : public testing::TestWithParam<ProgramCase> {
 protected:
-    void SetUp() override { dir_ = make_temp_dir(); }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string dir_;
+    TempDir tmp_;
+    const std::string dir_ = tmp_.path();
 };
 
 TEST_P(DriverE2E, MissingInputFileIsReported)

@@ -2,19 +2,16 @@
 // through cktevent.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "event_build.h"
 
 namespace {
 
-
 RunResult convert(const std::string& bench_text, const std::string& name = "t")
 {
-    std::string dir = make_temp_dir();
+    TempDir tmp;
+    const std::string& dir = tmp.path();
     write_file(dir + "/in.bench", bench_text);
     RunResult r = run_program({TOOLS_DIR "/bench2ckt", "in.bench", name}, "", dir);
-    std::filesystem::remove_all(dir);
     return r;
 }
 

@@ -9,24 +9,18 @@
 
 EventBuild::EventBuild(const std::string& description, const std::vector<std::string>& options,
                        const std::string& base)
-    : dir_(make_temp_dir()), base_(base)
+    : base_(base)
 {
     write_file(path(".ckt"), description);
     std::vector<std::string> argv{CKTEVENT_PATH};
     argv.insert(argv.end(), options.begin(), options.end());
     argv.push_back(base_ + ".ckt");
-    compile_ = run_program(argv, "", dir_);
-}
-
-EventBuild::~EventBuild()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
+    compile_ = run_program(argv, "", dir_.path());
 }
 
 bool EventBuild::built() const { return std::filesystem::exists(path("")); }
 
-RunResult EventBuild::run(const std::string& vectors) const { return run_program({path("")}, vectors, dir_); }
+RunResult EventBuild::run(const std::string& vectors) const { return run_program({path("")}, vectors, dir_.path()); }
 
 namespace {
 network* parsed(const std::string& description)

@@ -15,16 +15,15 @@ public:
     // cktevent with the options on it.
     EventBuild(const std::string& description, const std::vector<std::string>& options = {},
                const std::string& base = "sim");
-    EventBuild(const EventBuild&) = delete;
-    ~EventBuild();
 
     const RunResult& compile() const { return compile_; }
     bool built() const;
-    std::string path(const std::string& suffix) const { return dir_ + "/" + base_ + suffix; }
+    std::string path(const std::string& suffix) const { return dir_.path() + "/" + base_ + suffix; }
     RunResult run(const std::string& vectors) const;
 
 private:
-    std::string dir_, base_;
+    TempDir dir_;
+    std::string base_;
     RunResult compile_;
 };
 

@@ -15,9 +15,6 @@ namespace fs = std::filesystem;
 
 class FuncDiff : public testing::Test {
 protected:
-    void SetUp() override { dir_ = make_temp_dir(); }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Builds the simulator of `description` with `program` in its own
     // directory; empty when the program cannot build one.
     std::string build(const char* program, const std::string& name, const std::string& description)
@@ -43,7 +40,8 @@ protected:
         EXPECT_EQ(f.out, e.out) << name;
     }
 
-    std::string dir_;
+    TempDir tmp_;
+    const std::string dir_ = tmp_.path();
 };
 
 TEST_F(FuncDiff, RandomGateNetworks)

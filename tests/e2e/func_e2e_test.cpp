@@ -3,45 +3,13 @@
 // from the meaning of the gates.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
 
 #include "event_build.h"
 #include "func_randnet.h"
-#include "support/run.h"
+#include "ckt_sim.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-class FuncE2E : public testing::Test {
-protected:
-    void SetUp() override { dir_ = make_temp_dir(); }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // Compiles `description` as sim.ckt and runs ./sim on `vectors`.
-    RunResult simulate(const std::string& description, const std::string& vectors,
-                       const std::vector<std::string>& options = {})
-    {
-        write_file(dir_ + "/sim.ckt", description);
-        std::vector<std::string> argv{CKTFUNC_PATH};
-        argv.insert(argv.end(), options.begin(), options.end());
-        argv.push_back("sim.ckt");
-        RunResult made = run_program(argv, "", dir_);
-        EXPECT_EQ(made.status, 0) << made.err;
-        EXPECT_TRUE(fs::exists(dir_ + "/sim")) << made.err;
-        return run_program({dir_ + "/sim"}, vectors, dir_);
-    }
-
-    std::string dir_;
-};
-
-std::string hex(unsigned v, int digits)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%0*x", digits, v);
-    return buf;
-}
 
 TEST_F(FuncE2E, FullAdder)
 {

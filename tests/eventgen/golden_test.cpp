@@ -7,22 +7,11 @@
 
 #include "eventgen/eventgen.h"
 #include "model/conngbls.h"
-#include "netbuild.h"
+#include "model/program.h"
+#include "support/capture.h"
+#include "support/netbuild.h"
 
 namespace {
-
-template <class Write>
-std::string capture(Write write)
-{
-    char* text = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&text, &size);
-    write(out);
-    std::fclose(out);
-    std::string result(text, size);
-    std::free(text);
-    return result;
-}
 
 std::string label_cells()
 {
@@ -261,10 +250,10 @@ asm("_TRAILER1:\n");
 TEST(Golden, InverterIn32BitUnderscoreConvention)
 {
     reset_globals();
-    NetBuilder b("inv");
+    NetBuild b("inv");
     net* a = b.input("a");
     net* y = b.output("y");
-    b.add(gt::NOT, "not", {a}, {y});
+    b.add(gt::NOT, {a}, {y}, "", "not");
     network* nw = b.finish();
 
     std::string text = capture([&](std::FILE* out) { eventgen::makec(nw, out, eventgen::underscore32_style); });
@@ -424,15 +413,15 @@ TEST(Golden, MainProgramOfTwoInputsAndThreeOutputs)
 {
     // b is read by two gates: main splices its block N000001..N000002.
     reset_globals();
-    NetBuilder b("top");
+    NetBuild b("top");
     net* a = b.input("a");
     net* c = b.input("b");
     net* y = b.output("y");
     net* z = b.output("z");
     net* w = b.output("w");
-    b.add(gt::NOT, "not", {a}, {y});
-    b.add(gt::BUFF, "buff", {c}, {z});
-    b.add(gt::XOR, "xor", {c, y}, {w});
+    b.add(gt::NOT, {a}, {y}, "", "not");
+    b.add(gt::BUFF, {c}, {z}, "", "buff");
+    b.add(gt::XOR, {c, y}, {w}, "", "xor");
     network* nw = b.finish();
     capture([&](std::FILE* out) { eventgen::makec(nw, out); });
     std::string text = capture([&](std::FILE* out) { eventgen::genmain(nw, out); });

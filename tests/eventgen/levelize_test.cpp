@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 
 #include "eventgen/eventgen.h"
 #include "model/conngbls.h"
-#include "netbuild.h"
+#include "model/program.h"
+#include "support/netbuild.h"
 #include "support/run.h"
 
 using eventgen::levelize;
@@ -20,7 +20,7 @@ protected:
 
 TEST_F(Levelize, ChainAndReconvergenceLevels)
 {
-    NetBuilder b("top");
+    NetBuild b("top");
     net* a = b.input("a");
     net* c = b.input("c");
     net* n1 = b.wire("n1");
@@ -28,10 +28,10 @@ TEST_F(Levelize, ChainAndReconvergenceLevels)
     net* y = b.output("y");
     net* z = b.output("z");
     // Written in reverse order: the sort must bring them into level order.
-    gate* g4 = b.add(gt::AND, "and", {a, c, n2}, {z}, "g4");
-    gate* g3 = b.add(gt::NOT, "not", {n2}, {y}, "g3");
-    gate* g2 = b.add(gt::NOT, "not", {n1}, {n2}, "g2");
-    gate* g1 = b.add(gt::NOT, "not", {a}, {n1}, "g1");
+    gate* g4 = b.add(gt::AND, {a, c, n2}, {z}, "g4", "and");
+    gate* g3 = b.add(gt::NOT, {n2}, {y}, "g3", "not");
+    gate* g2 = b.add(gt::NOT, {n1}, {n2}, "g2", "not");
+    gate* g1 = b.add(gt::NOT, {a}, {n1}, "g1", "not");
     network* nw = b.finish();
     levelize(nw);
     EXPECT_EQ(g1->level, 1);
@@ -49,9 +49,9 @@ TEST_F(Levelize, ChainAndReconvergenceLevels)
 TEST_F(Levelize, NoGatesGivesLevelZero)
 {
     maximum_level = 5;
-    NetBuilder b("empty");
+    NetBuild b("empty");
     b.input("a");
-    b.output("y", CONE);
+    b.output("y", 1, CONE);
     network* nw = b.finish();
     levelize(nw);
     EXPECT_EQ(maximum_level, 0);
@@ -60,15 +60,15 @@ TEST_F(Levelize, NoGatesGivesLevelZero)
 
 TEST_F(Levelize, ConstantsAreSourcesWithTheirValues)
 {
-    NetBuilder b("top");
+    NetBuild b("top");
     net* a = b.input("a");
-    net* one = b.wire("vdd", CONE);
-    net* zero = b.wire("gnd", CZERO);
+    net* one = b.wire("vdd", 1, CONE);
+    net* zero = b.wire("gnd", 1, CZERO);
     net* y = b.output("y");
-    net* w = b.output("w", CONE);  // a constant primary output
+    net* w = b.output("w", 1, CONE);  // a constant primary output
     net* v = b.output("v");
-    b.add(gt::NAND, "nand", {a, one}, {y});
-    b.add(gt::OR, "or", {w, zero}, {v});
+    b.add(gt::NAND, {a, one}, {y}, "", "nand");
+    b.add(gt::OR, {w, zero}, {v}, "", "or");
     network* nw = b.finish();
     levelize(nw);
     siminit(nw);
@@ -94,24 +94,24 @@ TEST_F(Levelize, InitialValuesPerGateType)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.word) + " with " + std::to_string(r.inputs_at_one) + " ones");
-        NetBuilder b("top");
+        NetBuild b("top");
         net* a = b.input("a");
-        net* one = b.wire("vdd", CONE);
+        net* one = b.wire("vdd", 1, CONE);
         net* y = b.output("y");
         std::vector<net*> ins;
         for (int i = 0; i < 2; ++i) ins.push_back(i < r.inputs_at_one ? one : a);
-        b.add(r.type, r.word, ins, {y});
+        b.add(r.type, ins, {y}, "", r.word);
         network* nw = b.finish();
         levelize(nw);
         siminit(nw);
         EXPECT_EQ(y->value, r.expected);
     }
-    NetBuilder b("top");
+    NetBuild b("top");
     net* a = b.input("a");
     net* n = b.wire("n");
     net* y = b.output("y");
-    b.add(gt::NOT, "not", {a}, {n});
-    b.add(gt::BUFF, "buff", {n}, {y});
+    b.add(gt::NOT, {a}, {n}, "", "not");
+    b.add(gt::BUFF, {n}, {y}, "", "buff");
     network* nw = b.finish();
     levelize(nw);
     siminit(nw);
@@ -120,15 +120,16 @@ TEST_F(Levelize, InitialValuesPerGateType)
 
 TEST_F(Levelize, LatchIsReportedAndNothingWritten)
 {
-    NetBuilder b("latch");
+    NetBuild b("latch");
     net* s = b.input("s");
     net* r = b.input("r");
     net* q = b.output("q");
     net* qn = b.wire("qn");
-    b.add(gt::NOR, "nor", {s, qn}, {q}, "first");
-    b.add(gt::NOR, "nor", {r, q}, {qn}, "second");
+    b.add(gt::NOR, {s, qn}, {q}, "first", "nor");
+    b.add(gt::NOR, {r, q}, {qn}, "second", "nor");
     network* nw = b.finish();
-    std::string dir = make_temp_dir(), path = dir + "/out.c";
+    TempDir dir;
+    std::string path = dir.path() + "/out.c";
     EXPECT_EXIT(
         {
             std::FILE* out = std::fopen(path.c_str(), "w");
@@ -138,26 +139,25 @@ TEST_F(Levelize, LatchIsReportedAndNothingWritten)
         },
         ::testing::ExitedWithCode(100), "^NW latch, No code generated for gate first\n$");
     EXPECT_EQ(read_file(path), "");
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Levelize, GateReadingAnUndrivenNetIsReported)
 {
-    NetBuilder b("top");
+    NetBuild b("top");
     net* a = b.input("a");
-    net* floating = b.wire("floating", NO_CONNECT);
+    net* floating = b.wire("floating", 1, NO_CONNECT);
     net* y = b.output("y");
-    b.add(gt::AND, "and", {a, floating}, {y}, "g");
+    b.add(gt::AND, {a, floating}, {y}, "g", "and");
     network* nw = b.finish();
     EXPECT_EXIT(levelize(nw), ::testing::ExitedWithCode(100), "^NW top, No code generated for gate g\n$");
 }
 
 TEST_F(Levelize, DoesNothingAfterAnError)
 {
-    NetBuilder b("top");
+    NetBuild b("top");
     net* a = b.input("a");
     net* y = b.output("y");
-    gate* g = b.add(gt::NOT, "not", {a}, {y});
+    gate* g = b.add(gt::NOT, {a}, {y}, "", "not");
     network* nw = b.finish();
     cktbad = 1;
     levelize(nw);
@@ -186,9 +186,9 @@ TEST_F(Levelize, UnsupportedGateTypesStopTheRun)
     } rows[] = {{gt::DFF, "DFF", 2}, {gt::MUX, "mux", 3}, {gt::AOI, "aoi", 4}, {gt::BUF, "buf", 1}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.word);
-        NetBuilder b("top");
+        NetBuild b("top");
         net* y = b.output("y");
-        b.add(r.type, r.word, b.inputs(r.inputs), {y});
+        b.add(r.type, b.inputs(r.inputs), {y}, "", r.word);
         network* nw = b.finish();
         levelize(nw);
         EXPECT_EXIT(siminit(nw), ::testing::ExitedWithCode(100),
@@ -199,15 +199,15 @@ TEST_F(Levelize, UnsupportedGateTypesStopTheRun)
 TEST_F(Levelize, DrivenBidirectionalPortTakesItsDriversLevel)
 {
     // io is driven two levels deep; its reader must come after it.
-    NetBuilder b("top");
+    NetBuild b("top");
     net* a = b.input("a");
     net* c = b.input("c");
     net* y = b.output("y");
     net* port = b.io("port");
     net* n1 = b.wire("n1");
-    b.add(gt::NOT, "not", {a}, {n1});
-    b.add(gt::NOT, "not", {n1}, {port});
-    gate* reader = b.add(gt::AND, "and", {port, c}, {y});
+    b.add(gt::NOT, {a}, {n1}, "", "not");
+    b.add(gt::NOT, {n1}, {port}, "", "not");
+    gate* reader = b.add(gt::AND, {port, c}, {y}, "", "and");
     network* nw = b.finish();
     levelize(nw);
     EXPECT_EQ(port->level, 2);
@@ -216,12 +216,12 @@ TEST_F(Levelize, DrivenBidirectionalPortTakesItsDriversLevel)
 
 TEST_F(Levelize, NetWithTwoDriversIsRefused)
 {
-    NetBuilder b("top");
+    NetBuild b("top");
     net* a = b.input("a");
     net* c = b.input("c");
     net* y = b.output("y");
-    b.add(gt::NOT, "not", {a}, {y});
-    b.add(gt::NOT, "not", {c}, {y});
+    b.add(gt::NOT, {a}, {y}, "", "not");
+    b.add(gt::NOT, {c}, {y}, "", "not");
     network* nw = b.finish();
     EXPECT_EXIT(
         {

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/conngbls.h"
-#include "netbuild.h"
+#include "model/program.h"
 #include "simbuild.h"
+#include "support/netbuild.h"
 #include "support/refeval.h"
 
 namespace {
@@ -17,23 +18,23 @@ protected:
 // y = a and b, z = not a, w = a xor b xor c.
 network* three_outputs()
 {
-    NetBuilder b("top");
+    NetBuild b("top");
     net* a = b.input("a");
     net* c = b.input("b");
     net* d = b.input("c");
     net* y = b.output("y");
     net* z = b.output("z");
     net* w = b.output("w");
-    b.add(gt::AND, "and", {a, c}, {y});
-    b.add(gt::NOT, "not", {a}, {z});
-    b.add(gt::XOR, "xor", {a, c, d}, {w});
+    b.add(gt::AND, {a, c}, {y}, "", "and");
+    b.add(gt::NOT, {a}, {z}, "", "not");
+    b.add(gt::XOR, {a, c, d}, {w}, "", "xor");
     return b.finish();
 }
 
 TEST_F(MainProgram, CommentsEmptyLinesAndQuit)
 {
     BuiltSim sim = build_sim(three_outputs());
-    ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     struct Row {
         const char* what;
         const char* input;
@@ -58,7 +59,7 @@ TEST_F(MainProgram, NoprintRunsButPrintsOnlyComments)
 {
     noprint = 1;
     BuiltSim sim = build_sim(three_outputs());
-    ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_NE(sim.c_text.find("(stdout);\n      goodvec"), std::string::npos);
     EXPECT_EQ(sim.c_text.find("putvec(stdout);"), std::string::npos);
     EXPECT_EQ(sim.run("1 1 0\n* note\n0 0 0\n").out, "* note\n");
@@ -68,7 +69,7 @@ TEST_F(MainProgram, ReadonlyOnlyReadsVectors)
 {
     readonly = 1;
     BuiltSim sim = build_sim(three_outputs());
-    ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_NE(sim.c_text.find("   {\n      goodvec = getvec(stdin,stdout);\n   }\n"), std::string::npos);
     EXPECT_EQ(sim.run("1 1 0\n* note\n0 0 0\n").out, "* note\n");
 }
@@ -77,7 +78,7 @@ TEST_F(MainProgram, GateCountIsDeclaredKeptAndReported)
 {
     count_gates = 1;
     BuiltSim sim = build_sim(three_outputs());
-    ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_NE(sim.c_text.find("int gate_count;\n"), std::string::npos);
     // One per gate input event: a reaches and, not, xor (3); b reaches
     // and, xor (2); c reaches xor (1).
@@ -90,15 +91,15 @@ TEST_F(MainProgram, InputThatIsAlsoAnOutputSplicesItsWholeBlock)
 {
     // a carries PO besides PI (a wire type attribute): its block is its
     // reader shadow and its monitor shadow.
-    NetBuilder b("top");
+    NetBuild b("top");
     net* a = b.input("a");
     a->flags |= PO;
     net* c = b.input("b");
     net* y = b.output("y");
-    b.add(gt::NOR, "nor", {a, c}, {y});
+    b.add(gt::NOR, {a, c}, {y}, "", "nor");
     network* nw = b.finish();
     BuiltSim sim = build_sim(nw);
-    ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_NE(sim.c_text.find("      N000001.Next = Head[0];\n"
                               "      N000000.Prev = (struct Nshadow *)(&Head[0]);\n"),
               std::string::npos);
@@ -109,17 +110,17 @@ TEST_F(MainProgram, InputThatIsAlsoAnOutputSplicesItsWholeBlock)
 
 TEST_F(MainProgram, InputWithoutShadowsIsNotSpliced)
 {
-    NetBuilder b("top");
+    NetBuild b("top");
     net* a = b.input("a");
     net* unused = b.input("unused");
     unused->flags |= NO_CONNECT;
     net* y = b.output("y");
     net* z = b.output("z");
-    b.add(gt::NOT, "not", {a}, {y});
-    b.add(gt::BUFF, "buff", {a}, {z});
+    b.add(gt::NOT, {a}, {y}, "", "not");
+    b.add(gt::BUFF, {a}, {z}, "", "buff");
     network* nw = b.finish();
     BuiltSim sim = build_sim(nw);
-    ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_EQ(sim.c_text.find("if (New[1] != Old[1])"), std::string::npos);
     EXPECT_EQ(sim.run("1 1\n0 1\n1 0\n").out, "0,1\n1,0\n0,1\n");
 }

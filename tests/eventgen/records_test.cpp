@@ -4,8 +4,9 @@
 
 #include "eventgen/eventgen.h"
 #include "model/conngbls.h"
-#include "netbuild.h"
+#include "model/program.h"
 #include "simbuild.h"
+#include "support/netbuild.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ using Words = std::vector<std::string>;
 
 network* wide(int width, int type, const char* word)
 {
-    NetBuilder b("wide");
+    NetBuild b("wide");
     net* y = b.output("y");
-    b.add(type, word, b.inputs(width), {y});
+    b.add(type, b.inputs(width), {y}, "", word);
     return b.finish();
 }
 
@@ -71,15 +72,15 @@ TEST_F(Records, ShadowBlocksOfReadersAndMonitors)
 {
     // n is read by two gates and is an output: three shadows, the monitor
     // last with the 1 variant. a is a primary input: no 1 variants.
-    NetBuilder b("top");
+    NetBuild b("top");
     net* a = b.input("a");
     net* c = b.input("c");
     net* n = b.output("n");
     net* y = b.output("y");
     net* z = b.output("z");
-    b.add(gt::NAND, "nand", {a, c}, {n});
-    b.add(gt::AND, "and", {n, a}, {y});
-    b.add(gt::OR, "or", {n, c}, {z});
+    b.add(gt::NAND, {a, c}, {n}, "", "nand");
+    b.add(gt::AND, {n, a}, {y}, "", "and");
+    b.add(gt::OR, {n, c}, {z}, "", "or");
     network* nw = b.finish();
     std::string text = generate_c(nw);
     // Readers in order of attachment. a: N0 (nand), N1 (and); c: N2, N3.
@@ -98,17 +99,17 @@ TEST_F(Records, ShadowBlocksOfReadersAndMonitors)
 TEST_F(Records, DrivenNetWithoutReadersGetsAShadowOfItsOwn)
 {
     // The and gate's output is no_connect: no readers, not an output.
-    NetBuilder b("top");
+    NetBuild b("top");
     net* a = b.input("a");
     net* c = b.input("c");
     net* y = b.output("y");
-    net* unused = b.wire("unused", NO_CONNECT);
+    net* unused = b.wire("unused", 1, NO_CONNECT);
     net* after = b.wire("after");
     net* z = b.output("z");
-    b.add(gt::AND, "and", {a, c}, {unused});
-    b.add(gt::NOT, "not", {a}, {y});
-    b.add(gt::NOT, "not", {c}, {after});
-    b.add(gt::BUFF, "buff", {after}, {z});
+    b.add(gt::AND, {a, c}, {unused}, "", "and");
+    b.add(gt::NOT, {a}, {y}, "", "not");
+    b.add(gt::NOT, {c}, {after}, "", "not");
+    b.add(gt::BUFF, {after}, {z}, "", "buff");
     network* nw = b.finish();
     std::string text = generate_c(nw);
     int own = unused->mark;
@@ -118,14 +119,14 @@ TEST_F(Records, DrivenNetWithoutReadersGetsAShadowOfItsOwn)
     EXPECT_EQ(words_of(text, "G000000", 2), (Words{name, name}));
 
     BuiltSim sim = build_sim(nw);
-    ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_EQ(sim.run("1 1\n0 1\n1 1\n0 0\n1 0\n").out, "0,0\n1,0\n0,0\n1,1\n0,1\n");
 }
 
 TEST_F(Records, NoGatesAndNoInputs)
 {
-    NetBuilder b("bare");
-    b.output("y", CONE);
+    NetBuild b("bare");
+    b.output("y", 1, CONE);
     network* nw = b.finish();
     std::string text = generate_c(nw);
     EXPECT_NE(text.find("#define INPINIT {};\nlong Old[0] = INPINIT;\nlong New[0] = INPINIT;\n"),
@@ -135,17 +136,17 @@ TEST_F(Records, NoGatesAndNoInputs)
     EXPECT_EQ(words_of(text, "N000000", 5), (Words{"0", "0", "MONITOR", "1", "0"}));
 
     BuiltSim sim = build_sim(nw);
-    ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_EQ(sim.run("0\n\n0\n").out, "1\n\n1\n");
 }
 
 TEST_F(Records, NamesCannotEndTheClosingComment)
 {
-    NetBuilder b("a*/b */ */");
+    NetBuild b("a*/b */ */");
     net* a = b.input("a");
     net* y = b.output("y");
-    b.add(gt::NOT, "not", {a}, {y});
+    b.add(gt::NOT, {a}, {y}, "", "not");
     std::string text = generate_c(b.finish());
-    EXPECT_NE(text.find("} /* a* /b * / * / */\n"), std::string::npos);
+    EXPECT_NE(text.find("} /* a*\\/b *\\/ *\\/ */\n"), std::string::npos);
 }
 }  // namespace

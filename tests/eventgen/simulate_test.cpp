@@ -5,8 +5,9 @@
 #include <functional>
 
 #include "model/conngbls.h"
-#include "netbuild.h"
+#include "model/program.h"
 #include "simbuild.h"
+#include "support/netbuild.h"
 #include "support/refeval.h"
 
 namespace {
@@ -20,17 +21,17 @@ struct Case {
 
 network* inverter()
 {
-    NetBuilder b("inv");
+    NetBuild b("inv");
     net* a = b.input("a");
     net* y = b.output("y");
-    b.add(gt::NOT, "not", {a}, {y});
+    b.add(gt::NOT, {a}, {y}, "", "not");
     return b.finish();
 }
 
 // a and b fan out to several gates that meet again two levels later.
 network* reconvergent()
 {
-    NetBuilder b("reconv");
+    NetBuild b("reconv");
     net* a = b.input("a");
     net* c = b.input("b");
     net* d = b.input("c");
@@ -39,52 +40,52 @@ network* reconvergent()
     net* p = b.wire("p");
     net* q = b.wire("q");
     net* r = b.wire("r");
-    b.add(gt::NAND, "nand", {a, c}, {p});
-    b.add(gt::NOR, "nor", {a, d}, {q});
-    b.add(gt::XOR, "xor", {p, q, c}, {r});
-    b.add(gt::OR, "or", {r, a, p}, {y});
-    b.add(gt::XNOR, "xnor", {q, r}, {z});
+    b.add(gt::NAND, {a, c}, {p}, "", "nand");
+    b.add(gt::NOR, {a, d}, {q}, "", "nor");
+    b.add(gt::XOR, {p, q, c}, {r}, "", "xor");
+    b.add(gt::OR, {r, a, p}, {y}, "", "or");
+    b.add(gt::XNOR, {q, r}, {z}, "", "xnor");
     return b.finish();
 }
 
 // y = a xor (not a): each change of a toggles the xor twice in one pass.
 network* double_toggle()
 {
-    NetBuilder b("glitch");
+    NetBuild b("glitch");
     net* a = b.input("a");
     net* c = b.input("b");
     net* na = b.wire("na");
     net* y = b.output("y");
     net* z = b.output("z");
-    b.add(gt::NOT, "not", {a}, {na});
-    b.add(gt::XOR, "xor", {a, na}, {y});
-    b.add(gt::AND, "and", {a, na, c}, {z});
+    b.add(gt::NOT, {a}, {na}, "", "not");
+    b.add(gt::XOR, {a, na}, {y}, "", "xor");
+    b.add(gt::AND, {a, na, c}, {z}, "", "and");
     return b.finish();
 }
 
 network* constants()
 {
-    NetBuilder b("consts");
+    NetBuild b("consts");
     net* a = b.input("a");
-    net* one = b.wire("vdd", CONE);
-    net* zero = b.wire("gnd", CZERO);
+    net* one = b.wire("vdd", 1, CONE);
+    net* zero = b.wire("gnd", 1, CZERO);
     net* y = b.output("y");
     net* z = b.output("z");
-    net* w = b.output("w", CONE);
-    b.add(gt::AND, "and", {a, one}, {y});
-    b.add(gt::NOR, "nor", {a, zero}, {z});
+    net* w = b.output("w", 1, CONE);
+    b.add(gt::AND, {a, one}, {y}, "", "and");
+    b.add(gt::NOR, {a, zero}, {z}, "", "nor");
     (void)w;
     return b.finish();
 }
 
 network* wide_and(int width)
 {
-    NetBuilder b("wide");
+    NetBuild b("wide");
     std::vector<net*> ins = b.inputs(width);
     net* y = b.output("y");
     net* z = b.output("z");
-    b.add(gt::AND, "and", ins, {y});
-    b.add(gt::NOR, "nor", ins, {z});
+    b.add(gt::AND, ins, {y}, "", "and");
+    b.add(gt::NOR, ins, {z}, "", "nor");
     return b.finish();
 }
 
@@ -103,7 +104,7 @@ TEST(Simulate, MatchesReferenceOnRandomVectors)
         reset_globals();
         network* nw = c.build();
         BuiltSim sim = build_sim(nw);
-        ASSERT_FALSE(sim.program.empty()) << sim.compile_errors;
+        ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
         auto vectors = refeval::test_vectors(nw->input_count, 300, 7);
         refeval::Expected expected = refeval::expect(nw, vectors);
         RunResult result = sim.run(expected.input);

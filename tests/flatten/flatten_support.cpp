@@ -14,6 +14,7 @@
 #include "frontend/listing.h"
 #include "model/conngbls.h"
 #include "model/dictionary.h"
+#include "support/capture.h"
 #include "support/parse_support.h"
 
 Flattened flatten_text(const std::string& text, Program which)
@@ -71,13 +72,7 @@ void expect_well_formed(const network* nw)
 
 std::string listing(network* nw)
 {
-    std::FILE* f = std::tmpfile();
-    prnetwk(nw, f);
-    std::string text(static_cast<std::size_t>(std::ftell(f)), '\0');
-    std::rewind(f);
-    text.resize(std::fread(text.data(), 1, text.size(), f));
-    std::fclose(f);
-    return text;
+    return capture([nw](std::FILE* f) { prnetwk(nw, f); });
 }
 
 std::string audit_messages(network* nw)

@@ -68,9 +68,15 @@ TEST(WireAttributes, WidthAndTypeApplied)
     EXPECT_EQ(w->attributes->name, "type");  // the later statement comes first
     EXPECT_EQ(w->attributes->next->name, "width");
     for (const net* n : nw->netlist) {
-        if (std::string(n->name()) == "s.l") EXPECT_EQ(n->flags, 0);
-        if (std::string(n->name()) == "k.L") EXPECT_EQ(n->flags, ACTIVE_LOW);
-        if (std::string(n->name()) == "y") EXPECT_EQ(n->width, 1);
+        if (std::string(n->name()) == "s.l") {
+            EXPECT_EQ(n->flags, 0);
+        }
+        if (std::string(n->name()) == "k.L") {
+            EXPECT_EQ(n->flags, ACTIVE_LOW);
+        }
+        if (std::string(n->name()) == "y") {
+            EXPECT_EQ(n->width, 1);
+        }
     }
 }
 

@@ -7,10 +7,8 @@
 #include "frontend/dump.h"
 #include "model/conngbls.h"
 #include "model/program.h"
-#include "network_builder.h"
-
-using testnet::Builder;
-using testnet::capture;
+#include "support/capture.h"
+#include "support/netbuild.h"
 
 namespace {
 
@@ -27,16 +25,16 @@ bool contains(const std::string& text, const std::string& part)
 TEST(Dump, WholeNetwork)
 {
     select_program(Program::event);
-    Builder b("top");
-    testnet::add_attribute(b.nw->attributes, b.nw->attr_count, "size", {"4"});
-    testnet::add_attribute(b.nw->attributes, b.nw->attr_count, "opt", {});
+    NetBuild b("top");
+    add_attribute(b.nw()->attributes, b.nw()->attr_count, "size", {"4"});
+    add_attribute(b.nw()->attributes, b.nw()->attr_count, "opt", {});
     b.input("a");
     b.output("y");
-    b.add_gate("g1", "not", {"a"}, {"y"}, 3);
+    b.add(3, b.nets({"a"}), b.nets({"y"}), "g1", "not");
 
     curlw = 7;
     nsep = '=';
-    std::string text = dump(b.nw);
+    std::string text = dump(b.nw());
     EXPECT_EQ(text,
               "------------BEG-NETWORK----------\n"
               "address=00000001,   id=00000002,   name=top\n"
@@ -79,7 +77,7 @@ TEST(Dump, WholeNetwork)
               "------------END-NET--------------\n\n"
               "------------END-NETWORK----------\n\n");
     // Numbering restarts with each dump, and the listing state is untouched.
-    EXPECT_EQ(dump(b.nw), text);
+    EXPECT_EQ(dump(b.nw()), text);
     EXPECT_EQ(curlw, 7);
     EXPECT_EQ(nsep, '=');
 }
@@ -87,14 +85,14 @@ TEST(Dump, WholeNetwork)
 TEST(Dump, AnonymousNetworkWithFaults)
 {
     select_program(Program::event);
-    Builder b;
+    NetBuild b("");
     b.input("a");
     b.output("y");
-    gate* g1 = b.add_gate("g1", "not", {"a"}, {"y"}, 3);
+    gate* g1 = b.add(3, b.nets({"a"}), b.nets({"y"}), "g1", "not");
     b.add_fault(g1, 1, 2, 1);
     b.add_fault(g1, 0, 0, 0, "note");
 
-    std::string text = dump(b.nw);
+    std::string text = dump(b.nw());
     EXPECT_TRUE(contains(text, "address=00000001,   id=00000000\n"
                                "gate_count=1,  net_count=2,  attr_count=0\n"))
         << text;
@@ -112,8 +110,8 @@ TEST(Dump, AnonymousNetworkWithFaults)
 
 TEST(Dump, NoFaultsLineWithoutFaults)
 {
-    Builder b("top");
-    EXPECT_FALSE(contains(dump(b.nw), "FAULTS:"));
+    NetBuild b("top");
+    EXPECT_FALSE(contains(dump(b.nw()), "FAULTS:"));
 }
 
 TEST(Dump, NetFlagText)
@@ -127,8 +125,8 @@ TEST(Dump, NetFlagText)
         {0x1ff, "width=1, type=511, ctype=|PI|PO|PIO|GI|GO|CZERO|CONE|ACTIVE_LOW|NO_CONNECT\n"},
     };
     for (const Case& c : cases) {
-        Builder b;
-        net* n = b.wire("n", c.flags);
+        NetBuild b("");
+        net* n = b.wire("n", 1, c.flags);
         std::string text = capture([n](std::FILE* out) { Dprnet(n, out); });
         EXPECT_TRUE(contains(text, c.line)) << text;
     }
@@ -138,9 +136,9 @@ TEST(Dump, NetFlagText)
 TEST(Dump, WordGateFields)
 {
     select_program(Program::func);
-    Builder b("pla");
+    NetBuild b("pla");
     b.add_word("PLAWORD", codes().plaword, 1, {"1-0", "3"});
-    std::string text = dump(b.nw);
+    std::string text = dump(b.nw());
     EXPECT_TRUE(contains(text, "id=00000000,  name=\n")) << text;
     EXPECT_TRUE(contains(text, "INPUTS:\n  addr=00000004,  name=1-0\n"
                                "OUTPUTS:\n  addr=00000005,  name=3\n"))

@@ -8,10 +8,8 @@
 #include "frontend/listing.h"
 #include "model/conngbls.h"
 #include "model/program.h"
-#include "network_builder.h"
-
-using testnet::Builder;
-using testnet::capture;
+#include "support/capture.h"
+#include "support/netbuild.h"
 
 namespace {
 
@@ -44,21 +42,21 @@ std::string name10(int i)
 
 TEST_F(Listing, WholeNetworkInStatementOrder)
 {
-    Builder b("adder");
-    testnet::add_attribute(b.nw->attributes, b.nw->attr_count, "size", {"4"});
+    NetBuild b("adder");
+    add_attribute(b.nw()->attributes, b.nw()->attr_count, "size", {"4"});
     b.input("a");
     b.input("b");
     b.input("cin");
     net* s = b.output("s");
     b.io("d");
     b.wire("t");
-    testnet::add_attribute(s->attributes, s->attr_count, "width", {"8"});
-    testnet::add_attribute(s->attributes, s->attr_count, "type", {"po", "active_low"});
-    gate* g1 = b.add_gate("g1", "xor", {"a", "b"}, {"t"});
-    b.add_gate("g2", "buf", {"t"}, {"s"});
+    add_attribute(s->attributes, s->attr_count, "width", {"8"});
+    add_attribute(s->attributes, s->attr_count, "type", {"po", "active_low"});
+    gate* g1 = b.add(1, b.nets({"a", "b"}), b.nets({"t"}), "g1", "xor");
+    b.add(1, b.nets({"t"}), b.nets({"s"}), "g2", "buf");
     b.add_fault(g1, 1, 1, 1);
 
-    EXPECT_EQ(list(b.nw),
+    EXPECT_EQ(list(b.nw()),
               "adder:\tcircuit\tsize=4\n"
               "\tinputs\ta,b,cin\n"
               "\toutputs\ts\n"
@@ -73,21 +71,21 @@ TEST_F(Listing, WholeNetworkInStatementOrder)
 
 TEST_F(Listing, AnonymousNetworkStartsWithTab)
 {
-    Builder plain;
-    EXPECT_EQ(list(plain.nw), "\tcircuit\n\tendcircuit\n");
+    NetBuild plain("");
+    EXPECT_EQ(list(plain.nw()), "\tcircuit\n\tendcircuit\n");
 
-    Builder with_attribute;
-    testnet::add_attribute(with_attribute.nw->attributes, with_attribute.nw->attr_count, "size",
+    NetBuild with_attribute("");
+    add_attribute(with_attribute.nw()->attributes, with_attribute.nw()->attr_count, "size",
                            {"4"});
-    EXPECT_EQ(list(with_attribute.nw), "\tcircuit\tsize=4\n\tendcircuit\n");
+    EXPECT_EQ(list(with_attribute.nw()), "\tcircuit\tsize=4\n\tendcircuit\n");
 }
 
 TEST_F(Listing, NothingWrittenForBadDescriptionOrNoNetwork)
 {
-    Builder b("adder");
+    NetBuild b("adder");
     b.input("a");
     cktbad = 1;
-    EXPECT_EQ(list(b.nw), "");
+    EXPECT_EQ(list(b.nw()), "");
     cktbad = 0;
     EXPECT_EQ(list(static_cast<network*>(nullptr)), "");
 }
@@ -113,9 +111,9 @@ TEST_F(Listing, ListItemsWrapAfterCommaAtColumn80)
         {{long_name, "b"}, "\tinputs\t" + long_name + ",\n\t\tb\n"},
     };
     for (const Case& c : cases) {
-        Builder b;
+        NetBuild b("");
         for (const std::string& n : c.names) b.input(n);
-        EXPECT_EQ(list(b.nw), "\tcircuit\n" + c.line + "\tendcircuit\n") << c.names[0];
+        EXPECT_EQ(list(b.nw()), "\tcircuit\n" + c.line + "\tendcircuit\n") << c.names[0];
     }
 }
 
@@ -124,11 +122,12 @@ TEST_F(Listing, ListItemsWrapAfterCommaAtColumn80)
 TEST_F(Listing, TypeWordWidthIsNotCounted)
 {
     for (const char* type : {"and", "register", "multiplexer"}) {
-        Builder b;
+        NetBuild b("");
         for (int i = 1; i <= 6; ++i) b.input(name10(i));
         b.output("y");
-        gate* g = b.add_gate("g", type, {"in00000001", "in00000002", "in00000003",
-                                         "in00000004", "in00000005", "in00000006"}, {"y"});
+        std::vector<net*> ins = b.nets({"in00000001", "in00000002", "in00000003",
+                                        "in00000004", "in00000005", "in00000006"});
+        gate* g = b.add(1, ins, b.nets({"y"}), "g", type);
         EXPECT_EQ(list(g), "g:\t" + std::string(type) +
                                "\t(in00000001,in00000002,in00000003,in00000004,in00000005,\n"
                                "\t\tin00000006),y\n");
@@ -147,9 +146,9 @@ TEST_F(Listing, GatePinLists)
         {{}, {"y"}, "g:\tdemux\t,y\n"},  // no inputs: an empty field
     };
     for (const Case& c : cases) {
-        Builder b;
+        NetBuild b("");
         for (const char* n : {"a", "b", "x", "y", "z"}) b.wire(n);
-        EXPECT_EQ(list(b.add_gate("g", "demux", c.ins, c.outs)), c.text);
+        EXPECT_EQ(list(b.add(1, b.nets(c.ins), b.nets(c.outs), "g", "demux")), c.text);
     }
 }
 
@@ -166,12 +165,12 @@ TEST_F(Listing, GateAttributes)
         {{{"flag", {}}}, "g:\tdff\td,q,flag=\n"},
     };
     for (const Case& c : cases) {
-        Builder b;
+        NetBuild b("");
         b.wire("d");
         b.wire("q");
-        gate* g = b.add_gate("g", "dff", {"d"}, {"q"});
+        gate* g = b.add(1, b.nets({"d"}), b.nets({"q"}), "g", "dff");
         for (const Attr& a : c.attrs)
-            testnet::add_attribute(g->attributes, g->attr_count, a.first, a.second);
+            add_attribute(g->attributes, g->attr_count, a.first, a.second);
         EXPECT_EQ(list(g), c.text);
     }
 }
@@ -180,13 +179,13 @@ TEST_F(Listing, GateAttributes)
 // entries do.
 TEST_F(Listing, AttributeNamesWrapButValuesDoNot)
 {
-    Builder b;
+    NetBuild b("");
     b.wire("d");
     b.wire("q");
-    gate* g = b.add_gate("g", "dff", {"d"}, {"q"});
+    gate* g = b.add(1, b.nets({"d"}), b.nets({"q"}), "g", "dff");
     const std::string value(60, 'v');
-    testnet::add_attribute(g->attributes, g->attr_count, "first", {value});
-    testnet::add_attribute(g->attributes, g->attr_count, "second", {"(1)", value});
+    add_attribute(g->attributes, g->attr_count, "first", {value});
+    add_attribute(g->attributes, g->attr_count, "second", {"(1)", value});
     EXPECT_EQ(list(g), "g:\tdff\td,q,first=" + value + ",\n\t\tsecond=((1),\n\t\t" + value + ")\n");
 }
 
@@ -206,21 +205,21 @@ TEST_F(Listing, FaultLines)
         {1, 2, 8, "some text", "\tfault\tg1,o2,SHO,some text\n"},
     };
     for (const Case& c : cases) {
-        Builder b;
+        NetBuild b("");
         b.wire("a");
-        b.add_fault(b.add_gate("g1", "not", {"a"}, {"a"}), c.dir, c.pos, c.type, c.type2);
-        EXPECT_EQ(list(b.nw), "\tcircuit\ng1:\tnot\ta,a\n" + std::string(c.line) + "\tendcircuit\n");
+        b.add_fault(b.add(1, b.nets({"a"}), b.nets({"a"}), "g1", "not"), c.dir, c.pos, c.type, c.type2);
+        EXPECT_EQ(list(b.nw()), "\tcircuit\ng1:\tnot\ta,a\n" + std::string(c.line) + "\tendcircuit\n");
     }
 }
 
 TEST_F(Listing, ConstantAndWireLinesPerNet)
 {
-    Builder b;
-    net* c = b.wire("c", CZERO);
-    testnet::add_attribute(c->attributes, c->attr_count, "width", {"2"});
-    b.wire("k", CZERO | CONE);
-    b.wire("plain", GI | GO | ACTIVE_LOW);
-    EXPECT_EQ(list(b.nw),
+    NetBuild b("");
+    net* c = b.wire("c", 1, CZERO);
+    add_attribute(c->attributes, c->attr_count, "width", {"2"});
+    b.wire("k", 1, CZERO | CONE);
+    b.wire("plain", 1, GI | GO | ACTIVE_LOW);
+    EXPECT_EQ(list(b.nw()),
               "\tcircuit\n"
               "\tzero\tc\n"
               "\twire\tc,width=2\n"
@@ -233,10 +232,10 @@ TEST_F(Listing, RomAndPlaWordsListTheirFields)
 {
     for (Program p : {Program::func, Program::event}) {
         select_program(p);
-        Builder b("rom");
+        NetBuild b("rom");
         b.add_word("romword", codes().romword, 0, {"1F", "0"});
         b.add_word("PLAWORD", codes().plaword, 1, {"1-0", "3", "A"});
-        EXPECT_EQ(list(b.nw), "rom:\tcircuit\n\tromword\t1F,0\n\tPLAWORD\t1-0,3,A\n\tendcircuit\n");
+        EXPECT_EQ(list(b.nw()), "rom:\tcircuit\n\tromword\t1F,0\n\tPLAWORD\t1-0,3,A\n\tendcircuit\n");
     }
 }
 

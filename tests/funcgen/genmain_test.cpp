@@ -5,7 +5,7 @@
 #include "funcgen/funcgen.h"
 #include "model/conngbls.h"
 #include "model/program.h"
-#include "netbuild.h"
+#include "genrun.h"
 
 namespace {
 

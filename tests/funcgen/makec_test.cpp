@@ -6,7 +6,7 @@
 #include "model/dictionary.h"
 #include "model/conngbls.h"
 #include "model/program.h"
-#include "netbuild.h"
+#include "genrun.h"
 
 namespace {
 
@@ -226,8 +226,8 @@ TEST_F(Makec, NothingWhenAnErrorIsPending)
 namespace {
 
 // A call of a state machine whose second output is "current_state": its
-// state variable is declared, that output is set from it before any gate
-// runs, and the call itself is reported until state machines land.
+// state variable is declared and that output is set from it before any
+// gate runs; the instance is generated after the network function.
 TEST_F(Makec, StateMachineCallState)
 {
     for (bool ilp32 : {true, false}) {
@@ -254,7 +254,7 @@ TEST_F(Makec, StateMachineCallState)
             << m.code;
         EXPECT_NE(m.code.find("{\n   /* gate m */\n   __C000003 = _v___C000004;\n   /* gate m */\n"), std::string::npos)
             << m.code;
-        EXPECT_EQ(m.err, "Gate m: calls of sm are not implemented yet\n");
+        EXPECT_EQ(m.err, "ASM sm has no states\n");  // its instance has no items
     }
 }
 

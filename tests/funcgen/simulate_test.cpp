@@ -8,7 +8,9 @@
 #include "funcgen/funcgen.h"
 #include "model/conngbls.h"
 #include "model/program.h"
-#include "netbuild.h"
+#include "genrun.h"
+#include "support/csim.h"
+#include "support/hex.h"
 #include "support/run.h"
 
 namespace {
@@ -20,25 +22,16 @@ protected:
     // Generates, compiles and runs the simulator of `nw` on `input`.
     RunResult run(network* nw, const std::string& input)
     {
-        std::string dir = make_temp_dir();
         std::string text = capture([&](std::FILE* f) {
             funcgen::makec(nw, f);
             funcgen::genmain(nw, f);
         });
         EXPECT_EQ(cktbad, 0);
-        write_file(dir + "/sim.c", text);
-        RunResult cc = run_program({"cc", "-w", "sim.c", "-o", "sim"}, "", dir);
-        EXPECT_EQ(cc.status, 0) << cc.err << text;
-        return run_program({dir + "/sim"}, input, dir);
+        BuiltSim sim = compile_c(text, {"cc", "-w"});
+        EXPECT_EQ(sim.compile.status, 0) << sim.compile.err << text;
+        return run_program({sim.dir.path() + "/sim"}, input, sim.dir.path());
     }
 };
-
-std::string hex(unsigned v, int digits)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%0*x", digits, v);
-    return buf;
-}
 
 TEST_F(Simulate, FullAdderOverAllInputs)
 {

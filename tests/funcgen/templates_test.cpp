@@ -6,7 +6,7 @@
 #include "funcgen/mwidgen.h"
 #include "model/conngbls.h"
 #include "model/program.h"
-#include "netbuild.h"
+#include "genrun.h"
 
 namespace {
 
@@ -281,14 +281,6 @@ TEST_F(Templates, BitElements)
         EXPECT_EQ(got.code, k.code) << k.what;
         EXPECT_EQ(got.err, k.err) << k.what;
     }
-}
-
-TEST_F(Templates, BlocksAreReportedUntilTheirGeneratorsLand)
-{
-    NetBuild b;
-    Generated got = generate(one_gate(b, gt::MUX, {{"a", 1}, {"b", 1}, {"s", 1}}, {{"o", 1}}, "mux"));
-    EXPECT_EQ(got.err, "Gate g: mux blocks are not implemented yet\n");
-    EXPECT_EQ(cktbad, 1);
 }
 
 TEST_F(Templates, NamesInSimulatorMessagesAreEscaped)

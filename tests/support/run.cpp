@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -60,6 +61,12 @@ std::string make_temp_dir()
     std::string path = "/tmp/ckt-test.XXXXXX";
     if (!mkdtemp(path.data())) throw std::runtime_error("mkdtemp failed");
     return path;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }
 
 std::string read_file(const std::string& path)

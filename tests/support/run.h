@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct RunResult {
@@ -17,5 +18,21 @@ RunResult run_program(const std::vector<std::string>& argv, const std::string& i
 
 // A fresh private directory for one test's files.
 std::string make_temp_dir();
+
+// A fresh private directory, removed with everything in it when the object
+// goes (also when an assertion ends the test early).
+class TempDir {
+public:
+    TempDir() : path_(make_temp_dir()) {}
+    TempDir(TempDir&& other) noexcept : path_(std::move(other.path_)) { other.path_.clear(); }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir();
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& text);

@@ -1,10 +1,9 @@
 #include "cmd/driver/compile.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <sstream>
+
+#include "cmd/driver/process.h"
 
 #ifndef CKT_DEFAULT_LIBDRIVER
 #define CKT_DEFAULT_LIBDRIVER ""
@@ -43,18 +42,4 @@ std::string compile_text(const ProgramTraits& traits, const std::string& cfile,
            base + "\n";
 }
 
-bool run_command(const std::vector<std::string>& words)
-{
-    pid_t pid = fork();
-    if (pid < 0) return false;
-    if (pid == 0) {
-        std::vector<char*> args;
-        for (const std::string& w : words) args.push_back(const_cast<char*>(w.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+bool run_command(const std::vector<std::string>& words) { return run_process(words) == 0; }

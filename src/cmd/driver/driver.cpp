@@ -11,6 +11,7 @@
 #include "check/audit.h"
 #include "cmd/driver/compile.h"
 #include "cmd/driver/options.h"
+#include "cmd/driver/pipeline.h"
 #include "flatten/construct.h"
 #include "flatten/expand.h"
 #include "flatten/refine.h"
@@ -55,14 +56,17 @@ struct Streams {
     std::FILE* listing = stderr;
     std::string cfile;  // empty when reading standard input: nothing is compiled
     std::string base;
+    Preprocessed pre;   // preprocessing mode: the pipeline's files
 };
 
 Streams open_streams(const Options& options)
 {
     Streams s;
     if (!options.has_input) return s;
-    s.in = std::fopen(options.input.c_str(), "r");
-    if (!s.in) {
+    if (options.preprocess) {
+        s.pre = run_pipeline(options.input);
+        s.in = s.pre.in;
+    } else if (!(s.in = std::fopen(options.input.c_str(), "r"))) {
         std::fprintf(stderr, "Can't open input file %s\n", options.input.c_str());
         std::exit(100);
     }
@@ -108,6 +112,7 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
 
     parse(streams.in, 1);
     if (streams.in != stdin) std::fclose(streams.in);
+    remove_description(streams.pre);
     stop_if_bad();
 
     nwfixwire(nwhead);
@@ -130,7 +135,7 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     if (profile) finish(100);
     stop_if_bad();
 
-    backend.genmain(top, streams.out);
+    write_main_part(streams.pre, top, streams.out, backend.genmain);
     if (streams.out != stdout)
         std::fclose(streams.out);
     else

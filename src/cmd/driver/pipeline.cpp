@@ -1,0 +1,164 @@
+#include "cmd/driver/pipeline.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "cmd/driver/process.h"
+#include "drvhand/drvhand.h"
+#include "model/program.h"
+
+#ifndef CKT_DEFAULT_CADLIB
+#define CKT_DEFAULT_CADLIB "/usr/local/lib/cktmacros"
+#endif
+
+namespace {
+
+// Temporary files that an early exit must not leave behind. Filled as the
+// files are made; the pipeline takes a file off the list when its fate is
+// settled (removed, or left for a later phase).
+std::vector<std::string>& pending_files()
+{
+    static std::vector<std::string> files;
+    return files;
+}
+
+void remove_pending_files()
+{
+    for (const std::string& path : pending_files()) unlink(path.c_str());
+    pending_files().clear();
+}
+
+void forget_pending(const std::string& path)
+{
+    std::vector<std::string>& files = pending_files();
+    std::erase(files, path);
+}
+
+void remove_file(const std::string& path)
+{
+    unlink(path.c_str());
+    forget_pending(path);
+}
+
+[[noreturn]] void fail(const char* message)
+{
+    std::fputs(message, stderr);
+    std::exit(100);  // the exit handler removes the pending files
+}
+
+// TEMPDIR when set (even empty); otherwise /usr/tmp where it exists, else /tmp.
+std::string temp_directory()
+{
+    if (const char* value = std::getenv("TEMPDIR")) return value;
+    struct stat st;
+    if (stat("/usr/tmp", &st) == 0 && S_ISDIR(st.st_mode)) return "/usr/tmp";
+    return "/tmp";
+}
+
+std::string macro_directory()
+{
+    if (const char* value = std::getenv("CADLIB")) return value;
+    return CKT_DEFAULT_CADLIB;
+}
+
+// Creates a new empty file with a unique name made from the template; only
+// this process can have made it. Exits with `message` when that fails.
+std::string make_temp_file(const std::string& name_template, const char* message)
+{
+    std::string path = name_template;
+    int fd = mkstemp(path.data());
+    if (fd < 0) fail(message);
+    close(fd);
+    pending_files().push_back(path);
+    return path;
+}
+
+struct TempFiles {
+    std::string macro_out, pla_out, rom_out, description, driver;
+};
+
+TempFiles make_temp_files()
+{
+    static bool handler_installed = false;
+    if (!handler_installed) {
+        pending_files();  // constructed before the handler is registered
+        std::atexit(remove_pending_files);
+        handler_installed = true;
+    }
+    std::string dir = temp_directory();
+    std::string name_template = (dir.empty() ? "" : dir + "/") + "QORN.XXXXXX";
+    TempFiles t;
+    t.macro_out = make_temp_file(name_template, "Can't create macro-output file");
+    t.pla_out = make_temp_file(name_template, "Can't create pla-output file");
+    t.rom_out = make_temp_file(name_template, "Can't create rom-output file");
+    t.description = make_temp_file(name_template, "Can't create driver-output file");
+    t.driver = make_temp_file(name_template, "Can't create driver-output file");
+    return t;
+}
+
+}  // namespace
+
+Preprocessed run_pipeline(const std::string& input)
+{
+    TempFiles t = make_temp_files();
+
+    std::fputs("Invoking Macro Processor\n", stderr);
+    run_process({"mexpand", "-m", macro_directory(), input, "-o", t.macro_out});
+    std::fputs("Invoking PLA Preprocessor\n", stderr);
+    run_process({"arrayprep"}, t.macro_out.c_str(), t.pla_out.c_str());
+    std::fputs("Invoking ROM Preprocessor\n", stderr);
+    run_process({"tableprep"}, t.pla_out.c_str(), t.rom_out.c_str());
+    std::fputs("Invoking DRIVER Preprocessor\n", stderr);
+    Preprocessed pre;
+    pre.active = true;
+    pre.driver_status =
+        run_process({"driver", t.driver}, t.rom_out.c_str(), t.description.c_str());
+
+    remove_file(t.macro_out);
+    remove_file(t.rom_out);
+    remove_file(t.pla_out);
+    if (pre.driver_status != 0) remove_file(t.driver);
+    // From here on the driver file stays until it has been converted.
+    forget_pending(t.driver);
+    pre.driver = t.driver;
+
+    pre.description = t.description;
+    pre.in = std::fopen(t.description.c_str(), "r");
+    if (!pre.in) {
+        remove_file(t.description);
+        fail("Can't open temporary file for reading\n");
+    }
+    std::fputs("Invoking the functional simulator generator\n", stderr);
+    return pre;
+}
+
+void remove_description(Preprocessed& pre)
+{
+    if (pre.description.empty()) return;
+    remove_file(pre.description);
+    pre.description.clear();
+}
+
+void write_main_part(Preprocessed& pre, network* top, std::FILE* out,
+                     void (*genmain)(network*, std::FILE*))
+{
+    if (!pre.active || pre.driver_status != 0) {
+        genmain(top, out);
+        return;
+    }
+    if (program().which == Program::event) {
+        std::fputs("Driver file not used: cktevent writes the standard main program\n", stderr);
+        unlink(pre.driver.c_str());
+        genmain(top, out);
+        return;
+    }
+    dyndict(out, top);
+    std::FILE* driver = std::fopen(pre.driver.c_str(), "r");
+    if (!driver) fail("Can't open temporary driver file for reading\n");
+    drcvt(driver, out, top);
+    std::fclose(driver);
+    unlink(pre.driver.c_str());
+}

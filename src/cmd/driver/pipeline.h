@@ -1,0 +1,32 @@
+// Preprocessing mode (-n): the four outside programs that turn the user's
+// file into a circuit description and a driver file, the temporary files
+// between them, and the main part that the driver file turns into.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "model/records.h"
+
+struct Preprocessed {
+    bool active = false;
+    std::FILE* in = nullptr;   // the description file, opened for the parser
+    std::string description;   // its name; empty once removed
+    std::string driver;        // the driver file's name
+    int driver_status = 0;     // 0: the driver file is to be used
+};
+
+// Creates the five temporary files, runs mexpand, arrayprep, tableprep and
+// driver on `input`, removes the intermediate files and opens the
+// description file. Every failure prints its message and exits with 100.
+Preprocessed run_pipeline(const std::string& input);
+
+// Removes the description file once it has been parsed.
+void remove_description(Preprocessed& pre);
+
+// The main part of the simulator in preprocessing mode. With a usable
+// driver file: the run-time dictionary and the converted driver file
+// (cktfunc), or a one-line notice and the standard main program (cktevent,
+// whose nets have no C variables). Otherwise the standard main program.
+void write_main_part(Preprocessed& pre, network* top, std::FILE* out,
+                     void (*genmain)(network*, std::FILE*));

@@ -1,0 +1,107 @@
+// Macro processor of the -n pipeline:
+//     mexpand -m MACRODIR FILE -o OUT
+// writes the description in FILE to OUT (standard output without -o),
+// unchanged except for library inclusion: a line "include NAME" (the word
+// at the very start of the line, any case) is replaced by the text of the
+// file NAME in MACRODIR, itself expanded the same way. Such a line is not
+// valid description text, so no description changes meaning.
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr int kMaxDepth = 16;
+
+// The NAME of an "include NAME" line, or "" for any other line.
+std::string included_name(const std::string& line)
+{
+    if (line.size() < 8) return "";
+    for (int i = 0; i < 7; ++i)
+        if (std::tolower(static_cast<unsigned char>(line[i])) != "include"[i]) return "";
+    if (line[7] != ' ' && line[7] != '\t') return "";
+    std::size_t first = line.find_first_not_of(" \t", 7);
+    std::size_t last = line.find_last_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    return line.substr(first, last - first + 1);
+}
+
+class Expander {
+public:
+    Expander(std::string library, std::ostream& out) : library_(std::move(library)), out_(out) {}
+
+    // Copies `in` to the output with its inclusions; false after an error.
+    // An included file's last line always gets its newline.
+    bool expand(std::istream& in, int depth)
+    {
+        bool ok = true;
+        std::string line;
+        while (std::getline(in, line)) {
+            bool ended = !in.eof();
+            std::string name = included_name(line);
+            if (name.empty()) {
+                out_ << line;
+                if (ended || depth > 0) out_ << '\n';
+            } else {
+                ok = include(name, depth) && ok;
+            }
+        }
+        return ok;
+    }
+
+private:
+    bool include(const std::string& name, int depth)
+    {
+        std::string path = library_ + "/" + name;
+        std::ifstream in(path, std::ios::binary);
+        if (!in || depth >= kMaxDepth) {
+            std::fprintf(stderr, "mexpand: can't include %s\n", path.c_str());
+            return false;
+        }
+        return expand(in, depth + 1);
+    }
+
+    std::string library_;
+    std::ostream& out_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const char* input = nullptr;
+    const char* output = nullptr;
+    std::string library = ".";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-m") == 0 && i + 1 < argc)
+            library = argv[++i];
+        else if (std::strcmp(argv[i], "-o") == 0 && i + 1 < argc)
+            output = argv[++i];
+        else if (!input)
+            input = argv[i];
+    }
+    if (!input) {
+        std::fputs("usage: mexpand -m MACRODIR FILE -o OUT\n", stderr);
+        return 2;
+    }
+    std::ifstream in(input, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "mexpand: can't open %s\n", input);
+        return 1;
+    }
+    std::ofstream file;
+    if (output) {
+        file.open(output, std::ios::binary | std::ios::trunc);
+        if (!file) {
+            std::fprintf(stderr, "mexpand: can't write %s\n", output);
+            return 1;
+        }
+    }
+    std::ostream& out = output ? file : std::cout;
+    bool ok = Expander(library, out).expand(in, 0);
+    out.flush();
+    return ok && out ? 0 : 1;
+}

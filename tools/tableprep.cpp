@@ -1,0 +1,6 @@
+// ROM preprocessor of the -n pipeline: a filter from standard input to
+// standard output. ROM words are written in the description language
+// itself (romword lines), so the text passes through unchanged.
+#include "textcopy.h"
+
+int main() { return copy_stream(stdin, stdout) ? 0 : 1; }
