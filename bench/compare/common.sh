@@ -31,12 +31,12 @@ measured() {
     return $_status
 }
 
-# ratio A B: A / B with two significant figures, "-" when either is missing.
+# ratio A B: A / B with two decimals below 10, none above; "-" when either is missing.
 ratio() {
     awk -v a="$1" -v b="$2" 'BEGIN {
         if (a == "" || b == "" || a == "-" || b == "-" || b + 0 == 0) { print "-"; exit }
         r = a / b
-        if (r >= 10) printf "%.0f\n", r; else if (r >= 1) printf "%.1f\n", r; else printf "%.2f\n", r
+        if (r >= 10) printf "%.0f\n", r; else printf "%.2f\n", r
     }'
 }
 
