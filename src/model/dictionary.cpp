@@ -188,8 +188,10 @@ std::string gname()
 {
     static long counter = 1;
     SpaceScope scope("gname");
-    char text[16];
-    std::snprintf(text, sizeof text, "__C%06ld", counter % 1000000);
+    char text[32];
+    // At least six digits; past 999999 the name grows instead of wrapping
+    // round, so a generated C identifier is never written twice.
+    std::snprintf(text, sizeof text, "__C%06ld", counter);
     ++counter;
     return text;
 }

@@ -43,5 +43,5 @@ void freede(dicte* entry);
 // Head of a bucket's chain (for tests and dumps).
 dicte* dicthead(int bucket);
 
-// "__C" and the last six digits of a counter starting at 1.
+// "__C" and a counter starting at 1, written with at least six digits.
 std::string gname();

@@ -89,13 +89,18 @@ TEST_F(Dictionary, CopiesAreUnlinked)
     EXPECT_EQ(dictget("a"), a);
 }
 
-TEST(GeneratedCNames, SixDigitsThatWrap)
+TEST(GeneratedCNames, SixDigitsThenMoreWithoutRepeating)
 {
     std::string first = gname();
     ASSERT_EQ(first.substr(0, 3), "__C");
     ASSERT_EQ(first.size(), 9u);
     int n = std::stoi(first.substr(3));
     EXPECT_EQ(gname(), "__C" + std::string(6 - std::to_string(n + 1).size(), '0') + std::to_string(n + 1));
+    // A circuit with more than a million generated names must not reuse one.
+    for (int i = n + 2; i < 999999; ++i) gname();
+    EXPECT_EQ(gname(), "__C999999");
+    EXPECT_EQ(gname(), "__C1000000");
+    EXPECT_EQ(gname(), "__C1000001");
 }
 
 }  // namespace
