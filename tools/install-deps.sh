@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing need, with apt-get, when it is missing.
+# With --compare also the simulators the comparison benchmark runs against
+# (the test suite runs a small comparison).
 set -euo pipefail
 
 need=()
@@ -11,6 +13,11 @@ command -v flex >/dev/null || need+=(flex)
 command -v bison >/dev/null || need+=(bison)
 [ -e /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -x /usr/bin/time ] || need+=(time)
+if [ "${1:-}" = "--compare" ]; then
+    command -v iverilog >/dev/null || need+=(iverilog)
+    command -v verilator >/dev/null || need+=(verilator)
+    command -v make >/dev/null || need+=(make)
+fi
 
 if [ ${#need[@]} -gt 0 ]; then
     echo "Installing: ${need[*]}"
