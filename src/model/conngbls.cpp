@@ -29,28 +29,6 @@ int count_gates = 0;
 int profile = 0;
 int debug = 0;
 
-void AttrList::append(attrhold* a)
-{
-    a->next = nullptr;
-    if (tail)
-        tail->next = a;
-    else
-        head = a;
-    tail = a;
-    ++count;
-}
-
-void FaultList::append(fault* f)
-{
-    f->next = nullptr;
-    if (tail)
-        tail->next = f;
-    else
-        head = f;
-    tail = f;
-    ++count;
-}
-
 void append_network(network* nw)
 {
     nw->next = nullptr;

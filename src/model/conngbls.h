@@ -11,25 +11,28 @@
 
 #include "model/records.h"
 
-// A chain of attribute records with its tail and count.
-struct AttrList {
-    attrhold* head = nullptr;
-    attrhold* tail = nullptr;
+// A chain of records linked through `next`, with its tail and count.
+template <class T>
+struct Chain {
+    T* head = nullptr;
+    T* tail = nullptr;
     int count = 0;
 
-    void append(attrhold* a);
-    void clear() { *this = AttrList{}; }
+    void append(T* record)
+    {
+        record->next = nullptr;
+        if (tail)
+            tail->next = record;
+        else
+            head = record;
+        tail = record;
+        ++count;
+    }
+    void clear() { *this = Chain{}; }
 };
 
-// A chain of fault records with its tail and count.
-struct FaultList {
-    fault* head = nullptr;
-    fault* tail = nullptr;
-    int count = 0;
-
-    void append(fault* f);
-    void clear() { *this = FaultList{}; }
-};
+using AttrList = Chain<attrhold>;
+using FaultList = Chain<fault>;
 
 // Staging lists of the statement or circuit being parsed.
 extern std::vector<std::string> idlist;   // identifiers
