@@ -3,8 +3,9 @@
 # hierarchy (bench/gen_hier.py levels) of each size through each program,
 # C compile included. Per row: our compiler alone (description on standard
 # input, C text to a file), then the C compile exactly as the program runs
-# it, each with wall time, CPU time and peak memory; the total wall time and
-# its ratio to the previous (tenfold smaller) size. With --others, Icarus
+# it, each with wall time, CPU time and peak memory; the totals, and the
+# ratio of the total CPU time to the previous (tenfold smaller) size's (CPU
+# time, so that other load on the machine does not count). With --others, Icarus
 # Verilog and Verilator build the same flat netlists (through tools/bench2v)
 # for comparison. Prints figures; it is not a test.
 #
@@ -57,8 +58,8 @@ describe() {  # describe SHAPE N FILE
     fi
 }
 
-echo "| shape | gates | program | compiler wall s | CPU s | peak MiB | C file MiB | C compile wall s | CPU s | peak MiB | total wall s | × per tenfold size |"
-echo "|---|--:|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|"
+echo "| shape | gates | program | compiler wall s | CPU s | peak MiB | C file MiB | C compile wall s | CPU s | peak MiB | total wall s | total CPU s | CPU × per tenfold size |"
+echo "|---|--:|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|"
 notes=()
 for shape in $shapes; do
     for prog in $programs; do
@@ -71,7 +72,7 @@ for shape in $shapes; do
             st=0
             measured cpu w mib "$limit" "$bin/$prog" < "$desc" > "$c_file" 2> "$work/err" || st=$?
             comp_w=$(figure $st "$w") comp_cpu=$(figure $st "$cpu") comp_mib=$(figure $st "$mib")
-            c_mib="-" cc_w="-" cc_cpu="-" cc_mib="-" total="-" growth="-"
+            c_mib="-" cc_w="-" cc_cpu="-" cc_mib="-" total_w="-" total="-" growth="-"
             if [ $st -eq 0 ]; then
                 c_mib=$(awk -v b="$(stat -c %s "$c_file")" 'BEGIN { printf "%.1f", b / 1048576 }')
                 if [ "$prog" = cktfunc ]; then
@@ -83,7 +84,8 @@ for shape in $shapes; do
                 measured cpu2 w2 mib2 "$limit" "${compile[@]}" > "$work/cc.log" 2>&1 || cst=$?
                 cc_w=$(figure $cst "$w2") cc_cpu=$(figure $cst "$cpu2") cc_mib=$(figure $cst "$mib2")
                 if [ $cst -eq 0 ]; then
-                    total=$(awk -v a="$w" -v b="$w2" 'BEGIN { printf "%.2f", a + b }')
+                    total_w=$(awk -v a="$w" -v b="$w2" 'BEGIN { printf "%.2f", a + b }')
+                    total=$(awk -v a="$cpu" -v b="$cpu2" 'BEGIN { printf "%.3f", a + b }')
                     growth=$(ratio "$total" "$prev")
                 else
                     [ $cst -eq 124 ] || notes+=("- $prog, $shape $n: C compile: $(grep -m1 -i error "$work/cc.log" || head -n 1 "$work/cc.log")")
@@ -93,7 +95,7 @@ for shape in $shapes; do
             fi
             prev=$total
             rm -f "$c_file" "$work/sim"
-            echo "| $shape | $n | $prog | $comp_w | $comp_cpu | $comp_mib | $c_mib | $cc_w | $cc_cpu | $cc_mib | $total | $growth |"
+            echo "| $shape | $n | $prog | $comp_w | $comp_cpu | $comp_mib | $c_mib | $cc_w | $cc_cpu | $cc_mib | $total_w | $total | $growth |"
         done
     done
 done
