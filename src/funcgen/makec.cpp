@@ -1,6 +1,12 @@
 // The functional simulator's body: declarations, then one network function
 // that evaluates every gate once, each after the gates driving its inputs,
 // then the subprograms of the state machines, ROMs and PLAs it calls.
+// A large network's evaluation is split into functions of bounded size,
+// called in order from the network function, so that the C compiler's time
+// stays linear in the design.
+#include <cstdlib>
+#include <string>
+
 #include "cgen/ctext.h"
 #include "funcgen/blocks.h"
 #include "funcgen/calls.h"
@@ -16,13 +22,102 @@
 namespace funcgen {
 namespace {
 
+// The network function's text, kept in memory until the prototypes of the
+// subprograms it calls are known and written ahead of it.
+class TextBuffer {
+public:
+    TextBuffer() : file_(open_memstream(&data_, &size_))
+    {
+        if (!file_) out_of_space("makec");
+    }
+    ~TextBuffer()
+    {
+        if (file_) std::fclose(file_);
+        std::free(data_);
+    }
+    TextBuffer(const TextBuffer&) = delete;
+    TextBuffer& operator=(const TextBuffer&) = delete;
+
+    std::FILE* file() const { return file_; }
+    void copy_to(std::FILE* out)
+    {
+        std::fflush(file_);
+        std::fwrite(data_, 1, size_, out);
+    }
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::FILE* file_;
+};
+
+// Gate and storage-output statements per evaluation function.
+constexpr std::size_t kStatementsPerPiece = 2000;
+
+// Where the evaluation's statements go: the network function itself, or,
+// for a network of more gates than one piece holds, numbered static
+// functions NAME_1, NAME_2, ... that the network function calls in order.
+// A divider's division by zero returns from the function it is in; the
+// flag NAME_ok, set at the end of each piece, carries that return on to the
+// network function, so the later pieces do not run either.
+class Pieces {
+public:
+    Pieces(const network* nw, std::FILE* out)
+        : out_(out), name_(nw->cname), split_(nw->gatelist.size() > kStatementsPerPiece)
+    {
+        std::fprintf(out_, "\n/* %s */\n", cgen::comment_text(nw->name()).c_str());
+        if (split_)
+            std::fprintf(out_, "static int %s_ok;\n", name_.c_str());
+        else
+            std::fprintf(out_, "void %s(void)\n{\n", name_.c_str());
+    }
+
+    // Called before each statement is written.
+    void statement()
+    {
+        if (!split_) return;
+        if (written_ == kStatementsPerPiece) close_piece();
+        if (written_ == 0) std::fprintf(out_, "\nstatic void %s_%d(void)\n{\n", name_.c_str(), ++pieces_);
+        ++written_;
+    }
+
+    // Ends the evaluation; for a split network writes the network function.
+    void finish()
+    {
+        if (!split_) {
+            std::fputs("}\n", out_);
+            return;
+        }
+        if (written_ > 0) close_piece();
+        std::fprintf(out_, "\nvoid %s(void)\n{\n", name_.c_str());
+        for (int k = 1; k <= pieces_; ++k)
+            std::fprintf(out_, "   %s_ok = 0;\n   %s_%d();\n   if (!%s_ok) return;\n", name_.c_str(),
+                         name_.c_str(), k, name_.c_str());
+        std::fputs("}\n", out_);
+    }
+
+private:
+    void close_piece()
+    {
+        std::fprintf(out_, "   %s_ok = 1;\n}\n", name_.c_str());
+        written_ = 0;
+    }
+
+    std::FILE* out_;
+    std::string name_;
+    bool split_;
+    std::size_t written_ = 0;
+    int pieces_ = 0;
+};
+
 // Storage elements set their outputs from the state of the previous step
 // before any gate runs, so loops through them are no cycles.
-void storage_outputs(network* nw, Schedule& schedule, std::FILE* out)
+void storage_outputs(network* nw, Schedule& schedule, Pieces& pieces, std::FILE* out)
 {
     for (gate* g : nw->gatelist) {
         bool asm_call = is_asm_call(g);
         if (!is_storage(g) && !asm_call) continue;
+        pieces.statement();
         std::fprintf(out, "   /* gate %s */\n", cgen::comment_text(g->name()).c_str());
         if (g->type == gt::REGISTER) {
             Cfbreg(g, 0, out, 2);
@@ -51,7 +146,7 @@ void storage_outputs(network* nw, Schedule& schedule, std::FILE* out)
 // Code for one ready gate. A gate whose inputs are all constant or
 // unconnected, with at least one unconnected, gets none: its outputs become
 // unconnected in turn.
-void gate_code(gate* g, Schedule& schedule, std::FILE* out)
+void gate_code(gate* g, Schedule& schedule, Pieces& pieces, std::FILE* out)
 {
     bool live = false, open = false;
     for (int i = 0; i < g->input_count; ++i) {
@@ -61,6 +156,7 @@ void gate_code(gate* g, Schedule& schedule, std::FILE* out)
         if (n->flags & NO_CONNECT) open = true;
     }
     if (live || !open) {
+        pieces.statement();
         std::fprintf(out, "   /* gate %s */\n", cgen::comment_text(g->name()).c_str());
         if (g->type == gt::CALL)
             sncgen(g, out);
@@ -101,12 +197,17 @@ void makec(network* nw, std::FILE* out)
         SpaceScope scope("makec");
         nw->cname = gname();
     }
-    std::fprintf(out, "\n/* %s */\n%s()\n{\n", cgen::comment_text(nw->name()).c_str(), nw->cname.c_str());
 
-    Schedule schedule(nw);
-    storage_outputs(nw, schedule, out);
-    while (gate* g = schedule.next()) gate_code(g, schedule, out);
-    std::fputs("}\n", out);
+    TextBuffer body;
+    {
+        Pieces pieces(nw, body.file());
+        Schedule schedule(nw);
+        storage_outputs(nw, schedule, pieces, body.file());
+        while (gate* g = schedule.next()) gate_code(g, schedule, pieces, body.file());
+        pieces.finish();
+    }
+    subprogram_prototypes(out);
+    body.copy_to(out);
 
     drain(asmgptr, asmcgen, out);
     drain(romgptr, romcgen, out);
