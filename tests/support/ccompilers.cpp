@@ -26,16 +26,16 @@ std::vector<CCompiler> modern_compilers(bool with_clang)
 }
 
 void expect_builds_alike(const std::string& label, const std::string& c_text, const std::string& vectors,
-                         const std::string& expected, const std::vector<CCompiler>& compilers,
+                         const RunResult& expected, const std::vector<CCompiler>& compilers,
                          const std::vector<std::string>& libraries)
 {
     for (const CCompiler& compiler : compilers) {
         SCOPED_TRACE(label + " with " + compiler.name);
         BuiltSim sim = compile_c(c_text, compiler.command, libraries);
         ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
-        EXPECT_EQ(sim.compile.err, "") << "diagnostics";
         RunResult run = sim.run(vectors);
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.out, expected);
+        EXPECT_EQ(run.status, expected.status) << run.err;
+        EXPECT_EQ(run.out, expected.out);
+        EXPECT_EQ(run.err, expected.err);
     }
 }

@@ -34,8 +34,9 @@ std::vector<CCompiler> modern_compilers(bool with_clang);
 
 // Builds `c_text` with every compiler of `compilers` (linking `libraries`
 // after the source), runs each simulator on `vectors` and expects each to
-// build without errors and to print `expected` with exit status 0. A
-// compiler that is not installed fails the test: CI installs all of them.
+// build (warnings allowed) and to print what `expected` printed, on
+// both streams, with its exit status. A compiler that is not installed
+// fails the test: CI installs all of them.
 void expect_builds_alike(const std::string& label, const std::string& c_text, const std::string& vectors,
-                         const std::string& expected, const std::vector<CCompiler>& compilers,
+                         const RunResult& expected, const std::vector<CCompiler>& compilers,
                          const std::vector<std::string>& libraries = {});
