@@ -4,15 +4,14 @@
 // A large network's evaluation is split into functions of bounded size,
 // called in order from the network function, so that the C compiler's time
 // stays linear in the design.
-#include <cstdlib>
-#include <string>
-
 #include "cgen/ctext.h"
+#include "cgen/textbuffer.h"
 #include "funcgen/blocks.h"
 #include "funcgen/calls.h"
 #include "funcgen/declare.h"
 #include "funcgen/funcgen.h"
 #include "funcgen/mwidgen.h"
+#include "funcgen/pieces.h"
 #include "funcgen/schedule.h"
 #include "model/conngbls.h"
 #include "model/dictionary.h"
@@ -21,94 +20,6 @@
 
 namespace funcgen {
 namespace {
-
-// The network function's text, kept in memory until the prototypes of the
-// subprograms it calls are known and written ahead of it.
-class TextBuffer {
-public:
-    TextBuffer() : file_(open_memstream(&data_, &size_))
-    {
-        if (!file_) out_of_space("makec");
-    }
-    ~TextBuffer()
-    {
-        if (file_) std::fclose(file_);
-        std::free(data_);
-    }
-    TextBuffer(const TextBuffer&) = delete;
-    TextBuffer& operator=(const TextBuffer&) = delete;
-
-    std::FILE* file() const { return file_; }
-    void copy_to(std::FILE* out)
-    {
-        std::fflush(file_);
-        std::fwrite(data_, 1, size_, out);
-    }
-
-private:
-    char* data_ = nullptr;
-    std::size_t size_ = 0;
-    std::FILE* file_;
-};
-
-// Gate and storage-output statements per evaluation function.
-constexpr std::size_t kStatementsPerPiece = 2000;
-
-// Where the evaluation's statements go: the network function itself, or,
-// for a network of more gates than one piece holds, numbered static
-// functions NAME_1, NAME_2, ... that the network function calls in order.
-// A divider's division by zero returns from the function it is in; the
-// flag NAME_ok, set at the end of each piece, carries that return on to the
-// network function, so the later pieces do not run either.
-class Pieces {
-public:
-    Pieces(const network* nw, std::FILE* out)
-        : out_(out), name_(nw->cname), split_(nw->gatelist.size() > kStatementsPerPiece)
-    {
-        std::fprintf(out_, "\n/* %s */\n", cgen::comment_text(nw->name()).c_str());
-        if (split_)
-            std::fprintf(out_, "static int %s_ok;\n", name_.c_str());
-        else
-            std::fprintf(out_, "void %s(void)\n{\n", name_.c_str());
-    }
-
-    // Called before each statement is written.
-    void statement()
-    {
-        if (!split_) return;
-        if (written_ == kStatementsPerPiece) close_piece();
-        if (written_ == 0) std::fprintf(out_, "\nstatic void %s_%d(void)\n{\n", name_.c_str(), ++pieces_);
-        ++written_;
-    }
-
-    // Ends the evaluation; for a split network writes the network function.
-    void finish()
-    {
-        if (!split_) {
-            std::fputs("}\n", out_);
-            return;
-        }
-        if (written_ > 0) close_piece();
-        std::fprintf(out_, "\nvoid %s(void)\n{\n", name_.c_str());
-        for (int k = 1; k <= pieces_; ++k)
-            std::fprintf(out_, "   %s_ok = 0;\n   %s_%d();\n   if (!%s_ok) return;\n", name_.c_str(),
-                         name_.c_str(), k, name_.c_str());
-        std::fputs("}\n", out_);
-    }
-
-private:
-    void close_piece()
-    {
-        std::fprintf(out_, "   %s_ok = 1;\n}\n", name_.c_str());
-        written_ = 0;
-    }
-
-    std::FILE* out_;
-    std::string name_;
-    bool split_;
-    std::size_t written_ = 0;
-    int pieces_ = 0;
-};
 
 // Storage elements set their outputs from the state of the previous step
 // before any gate runs, so loops through them are no cycles.
@@ -198,7 +109,7 @@ void makec(network* nw, std::FILE* out)
         nw->cname = gname();
     }
 
-    TextBuffer body;
+    cgen::TextBuffer body;
     {
         Pieces pieces(nw, body.file());
         Schedule schedule(nw);
