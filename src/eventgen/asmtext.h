@@ -30,6 +30,9 @@ public:
     // The assembler label inside the function that marks a routine.
     void routine_label(const char* name) const;
 
+    // Bytes per data word.
+    int word_size() const { return style_.word_size; }
+
     static std::string numbered(char kind, int number);
 
 private:

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "eventgen/eventgen.h"
+#include "eventgen/flipflops.h"
 #include "eventgen/threaded.h"
 #include "model/conngbls.h"
 
@@ -57,6 +58,7 @@ void makec(network* top, std::FILE* out, const AsmStyle& style)
     levelize(top);
     siminit(top);
     refuse_multiple_drivers(top);
+    plan_flipflops(top);
 
     AsmText text(out, style);
     const int limit = counter_limit(top);
@@ -64,6 +66,7 @@ void makec(network* top, std::FILE* out, const AsmStyle& style)
     write_record_types(out);
     text.data_section();
     write_records(top, text, limit);
+    write_flipflop_records(top, out);
     write_function(top, out, text, limit);
 }
 }  // namespace eventgen

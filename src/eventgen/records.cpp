@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "eventgen/eventgen.h"
+#include "eventgen/flipflops.h"
 #include "eventgen/shadows.h"
 #include "eventgen/threaded.h"
 #include "model/program.h"
@@ -72,11 +73,13 @@ std::string reader_routine(const net* n, const gate* reader, bool last)
     else if (reader->type == gt::NOT || reader->type == gt::XOR || reader->type == gt::XNOR ||
              reader->type == gt::BUFF)
         routine = "NOT";
+    else if (is_flipflop_gate(reader))
+        routine = "FFIN";
     else {
         std::fprintf(stderr, "Invalid gate type %s in makec\n", reader->ctype.c_str());
         std::exit(100);
     }
-    return last && n->output_count > 0 ? routine + "1" : routine;
+    return last && gate_driven(n) ? routine + "1" : routine;
 }
 
 void write_net_shadows(const net* n, const AsmText& text)
@@ -99,12 +102,15 @@ void write_net_shadows(const net* n, const AsmText& text)
         if (j < n->input_count) {
             const gate* reader = n->reader(j);
             text.word(reader_routine(n, reader, last));
-            text.word(gate_name(reader));
+            if (is_flipflop_gate(reader))
+                write_pin_word(n, j, text);
+            else
+                text.word(gate_name(reader));
         } else {
-            text.word(n->output_count > 0 ? "MONITOR1" : "MONITOR");
+            text.word(gate_driven(n) ? "MONITOR1" : "MONITOR");
             text.word(n->value);
         }
-        if (n->output_count > 0)
+        if (gate_driven(n))
             text.word(gate_name(n->driver(0)));
         else
             text.word(0);
@@ -172,6 +178,7 @@ void write_records(network* nw, const AsmText& text, int limit)
     write_heads(text);
     write_trailers(text);
     for (const net* n : nw->netlist) write_net_shadows(n, text);
-    for (const gate* g : nw->gatelist) write_gate_shadow(g, text);
+    for (const gate* g : nw->gatelist)
+        if (!is_flipflop_gate(g)) write_gate_shadow(g, text);
 }
 }  // namespace eventgen

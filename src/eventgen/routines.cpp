@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cgen/ctext.h"
+#include "eventgen/flipflops.h"
 #include "eventgen/threaded.h"
 #include "model/conngbls.h"
 #include "model/dictionary.h"
@@ -40,11 +41,13 @@ private:
     const AsmText& text_;
 };
 
-void write_ref_table(std::FILE* out, int limit)
+void write_ref_table(const network* nw, std::FILE* out, int limit)
 {
     std::fputs("   void *Ref[] = {&&EVUP,&&EVDN,&&EVUP1,&&EVDN1", out);
     for (int k = 0; k <= limit; ++k) std::fprintf(out, ",&&UP%d,&&DN%d", k, k);
-    std::fputs(",&&QUEUE,&&DEQUEUE,&&MONITOR,&&MONITOR1,&&TRAILER,&&TRAILER1,&&NOT,&&NOT1};\n", out);
+    std::fputs(",&&QUEUE,&&DEQUEUE,&&MONITOR,&&MONITOR1,&&TRAILER,&&TRAILER1,&&NOT,&&NOT1", out);
+    std::fputs(flipflop_ref_labels(nw).c_str(), out);
+    std::fputs("};\n", out);
 }
 
 void write_input_events(const RoutineWriter& w)
@@ -148,7 +151,7 @@ void write_function(network* nw, std::FILE* out, const AsmText& text, int limit)
 {
     nw->cname = gname();
     std::fprintf(out, "\n%s(ifile)\nFILE *ifile;\n{\n", nw->cname.c_str());
-    write_ref_table(out, limit);
+    write_ref_table(nw, out, limit);
     std::fputs("   struct Nshadow *work;\n"
                "   struct Nshadow *shp;\n"
                "   struct Gshadow *shp2;\n"
@@ -167,6 +170,7 @@ void write_function(network* nw, std::FILE* out, const AsmText& text, int limit)
     write_scheduling(w);
     write_toggles(w);
     write_trailer_routines(w);
+    write_flipflop_routines(nw, out, text);
     std::fprintf(out, "} /* %s */\n", cgen::comment_text(nw->name()).c_str());
 }
 }  // namespace eventgen
