@@ -243,7 +243,7 @@ void write_flipflop_records(network* nw, std::FILE* out)
     std::fputs("};\n", out);
     // Every flip-flop is examined after the first vector.
     std::fprintf(out, "int Ffqueue[%d] =\n{", count);
-    for (int i = 0; i < count; ++i) std::fprintf(out, "%s%d", i % 16 ? "," : "\n   ", i);
+    for (int i = 0; i < count; ++i) std::fprintf(out, "%s%s%d", i ? "," : "", i % 16 ? "" : "\n   ", i);
     std::fprintf(out, "\n};\nint Ffqueued = %d;\n\n", count);
     std::fputs(helpers, out);
     write_step(out, count, ordered);
