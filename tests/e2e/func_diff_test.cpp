@@ -36,7 +36,7 @@ protected:
         std::string func = build(CKTFUNC_PATH, name, description);
         ASSERT_FALSE(func.empty()) << "cktfunc could not build " << name;
         std::string event = build(CKTEVENT_PATH, name, description);
-        if (event.empty()) GTEST_SKIP() << "cktevent cannot build a simulator yet";
+        ASSERT_FALSE(event.empty()) << "cktevent could not build " << name;
         RunResult f = run_program({func}, vectors, dir_);
         RunResult e = run_program({event}, vectors, dir_);
         EXPECT_FALSE(f.out.empty()) << name;
@@ -54,7 +54,7 @@ TEST_F(FuncDiff, RandomGateNetworks)
         std::string vectors;
         for (const auto& v : refeval::test_vectors(10, 200, seed)) vectors += refeval::vector_line(v) + "\n";
         compare("rnd" + std::to_string(seed), random_network(seed, 10, 150), vectors);
-        if (IsSkipped()) return;
+        if (HasFatalFailure()) return;
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(FuncDiff, RandomSequentialNetworks)
         std::string name = "seq" + std::to_string(c.seed);
         compare(name, random_sequential_network(c.seed, c.inputs, c.gates, c.flipflops),
                 slow_vectors(c.inputs, 150, c.rarity, c.seed), true);
-        if (IsSkipped()) return;
+        if (HasFatalFailure()) return;
     }
 }
 
