@@ -53,7 +53,7 @@ TEST(Bench2v, RefusesNetlistsItCannotConvert) {
         const char* message;
     };
     const Case cases[] = {
-        {"INPUT(a)\nOUTPUT(q)\nq = DFF(a)\n", "line 3: DFF is not supported"},
+        {"INPUT(a)\nOUTPUT(q)\nq = DFF(a, a)\n", "line 3: DFF takes one input"},
         {"INPUT(a)\nOUTPUT(q)\nq = MUX(a, a)\n", "line 3: unknown gate type MUX"},
         {"INPUT(a)\nOUTPUT(q)\nq = NOT(a, a)\n", "NOT takes one input"},
         {"INPUT(a)\nOUTPUT(q)\nq = AND(a, b)\n", "b is read but never driven"},
