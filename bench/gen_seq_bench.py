@@ -35,8 +35,12 @@ def main():
             args.append(sources[s] if s < len(sources) else f"w{s - len(sources)}")
         read.update(args)
         lines.append(f"w{k} = {kind}({', '.join(args)})")
+    # Flip-flops read the gates nothing else reads first, so that few
+    # gates are left over as outputs (sequential netlists have few).
+    unread = [f"w{k}" for k in range(gates) if f"w{k}" not in read]
+    rng.shuffle(unread)
     for k in range(flipflops):
-        d = f"w{rng.randrange(gates)}"
+        d = unread.pop() if unread else f"w{rng.randrange(gates)}"
         read.add(d)
         lines.append(f"q{k} = DFF({d})")
     outputs = [f"w{k}" for k in range(gates) if f"w{k}" not in read or k >= gates - 16]

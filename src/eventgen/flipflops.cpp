@@ -9,39 +9,32 @@
 #include "eventgen/shadows.h"
 #include "funcgen/schedule.h"
 #include "model/conngbls.h"
+#include "model/flipflop_pins.h"
 
 namespace eventgen {
 namespace {
 
-enum class Family { D = 0, JK = 1, T = 2, RS = 3 };
+// The input pins in the order of a flip-flop record's pin pointers X, K,
+// C, C2, S, R.
+std::array<int, 6> role_pins(const FlipflopPins& p) { return {p.data, p.second, p.clock, p.clock2, p.set, p.clear}; }
 
-// Input roles of a flip-flop; the pin number of each, -1 where absent.
-enum Role { X, K, C, C2, SET, CLEAR, ROLES };
-
-struct Layout {
-    Family family;
-    std::array<int, ROLES> pin;
-};
-
-Layout layout(int type)
+// The family number the generated update switches on.
+int family_code(FlipflopFamily f)
 {
-    if (type == gt::RSFF) return {Family::RS, {0, 1, -1, -1, -1, -1}};
-    if (type >= gt::JKFF && type <= gt::JKFF4) {
-        int v = type - gt::JKFF;
-        return {Family::JK,
-                {0, 1, 2, v ? 3 : -1, v == 2 || v == 4 ? 4 : -1, v == 3 ? 4 : v == 4 ? 5 : -1}};
+    switch (f) {
+    case FlipflopFamily::D: return 0;
+    case FlipflopFamily::JK: return 1;
+    case FlipflopFamily::T: return 2;
+    default: return 3;
     }
-    bool d = type <= gt::DFF4;
-    int v = type - (d ? gt::DFF : gt::TFF);
-    return {d ? Family::D : Family::T, {0, -1, 1, v ? 2 : -1, v == 2 || v == 4 ? 3 : -1, v == 3 ? 3 : v == 4 ? 4 : -1}};
 }
 
 // Only flip-flops with a complementary clock and RS flip-flops write
 // run-time messages, whose order must follow the functional simulator's.
 bool can_warn(const gate* g)
 {
-    Layout p = layout(g->type);
-    return p.family == Family::RS || p.pin[C2] >= 0;
+    FlipflopPins p = flipflop_pins(g->type);
+    return p.family == FlipflopFamily::RS || p.clock2 >= 0;
 }
 
 struct Plan {
@@ -233,11 +226,11 @@ void write_flipflop_records(network* nw, std::FILE* out)
     std::fprintf(out, "struct Flipflop Ffrecs[%d] =\n{\n", count);
     bool ordered = false;
     for (const gate* g : plan.order) {
-        Layout p = layout(g->type);
+        FlipflopPins p = flipflop_pins(g->type);
         ordered = ordered || can_warn(g);
         std::fputs("   {", out);
-        for (int role = 0; role < ROLES; ++role) std::fprintf(out, "%s,", pin_address(g, p.pin[role]).c_str());
-        std::fprintf(out, "%d,0,1,%s,%s,\"%s\"},\n", static_cast<int>(p.family), block_words(g, 0).c_str(),
+        for (int pin : role_pins(p)) std::fprintf(out, "%s,", pin_address(g, pin).c_str());
+        std::fprintf(out, "%d,0,1,%s,%s,\"%s\"},\n", family_code(p.family), block_words(g, 0).c_str(),
                      block_words(g, 1).c_str(), cgen::string_text(g->name()).c_str());
     }
     std::fputs("};\n", out);
