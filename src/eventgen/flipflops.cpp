@@ -75,13 +75,14 @@ std::vector<gate*> update_order(network* nw)
 void number_pins(network* nw)
 {
     for (const net* n : nw->netlist) {
-        std::vector<int>& slots = plan.slots[n];
-        slots.assign(n->input_count, -1);
+        std::unordered_map<const gate*, int> seen;  // readings of n so far, per flip-flop
         for (int j = 0; j < n->input_count; ++j) {
             const gate* g = n->reader(j);
             if (!is_flipflop_gate(g)) continue;
+            std::vector<int>& slots = plan.slots[n];
+            slots.resize(n->input_count, -1);
             // The m-th time g reads n is its m-th input pin on n.
-            int m = static_cast<int>(std::count(n->pins.begin(), n->pins.begin() + j, g));
+            int m = seen[g]++;
             std::vector<int>& pins = plan.pins[g];
             pins.resize(g->input_count, -1);
             for (int k = 0; k < g->input_count; ++k) {
