@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 gates=${1:-5000} ffs=${2:-500} nrandom=${3:-10000} nwalk=${4:-100000}
 inputs=32
-[ -x /usr/bin/time ] && command -v iverilog > /dev/null || "$root/tools/install-deps.sh"
+[ -x /usr/bin/time ] && command -v iverilog > /dev/null || "$root/tools/install-deps.sh" --compare
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
