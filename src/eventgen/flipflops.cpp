@@ -95,25 +95,24 @@ void number_pins(network* nw)
     }
 }
 
-std::string pin_address(const gate* g, int pin)
+// Number of the pin record of a flip-flop's input pin, -1 for none.
+int pin_record(const gate* g, int pin)
 {
-    if (pin < 0) return "0";
     auto found = plan.pins.find(g);
-    if (found == plan.pins.end() || pin >= static_cast<int>(found->second.size()) || found->second[pin] < 0) return "0";
-    return "&Ffpins[" + std::to_string(found->second[pin]) + "]";
+    if (pin < 0 || found == plan.pins.end() || pin >= static_cast<int>(found->second.size())) return -1;
+    return found->second[pin];
 }
 
-// First and last shadow of an output's block, or two nulls.
-std::string block_words(const gate* g, int k)
+// First and last shadow of an output's block, or -1 twice.
+std::pair<int, int> output_block(const gate* g, int k)
 {
     const net* n = k < g->output_count ? g->pins[g->input_count + k] : nullptr;
-    if (!n || shadow_count(n) == 0) return "0,0";
-    return "&" + AsmText::numbered('N', n->mark) + ",&" + AsmText::numbered('N', last_shadow(n));
+    if (!n || shadow_count(n) == 0) return {-1, -1};
+    return {n->mark, last_shadow(n)};
 }
 
 const char* const record_types =
-    "\n#include <stdlib.h>\n\n"
-    "/* The current value of one flip-flop input and its flip-flop. */\n"
+    "\n/* The current value of one flip-flop input and its flip-flop. */\n"
     "struct Ffpin\n{\n   long Value;\n   struct Flipflop *Ff;\n};\n\n"
     "/* One flip-flop: its inputs, its state, whether it is listed for the\n"
     "   end of the step, and the shadow blocks of its two outputs. */\n"
@@ -129,7 +128,7 @@ const char* const helpers =
     "static void Fftouch(struct Ffpin *p)\n{\n"
     "   struct Flipflop *f = p->Ff;\n\n"
     "   p->Value ^= 1;\n"
-    "   if (!f->Queued)\n   {\n      f->Queued = 1;\n      Ffqueue[Ffqueued++] = f - Ffrecs;\n   }\n}\n\n"
+    "   if (!f->Queued)\n   {\n      f->Queued = 1;\n      Ffqueue[Ffqueued++] = (int)(f - Ffrecs);\n   }\n}\n\n"
     "/* Puts an output's shadow block in front of level list 0. */\n"
     "static void Ffsplice(struct Nshadow *first, struct Nshadow *last)\n{\n"
     "   if (!first)\n      return;\n"
@@ -168,6 +167,41 @@ const char* const helpers =
     "   if (Ffupdate(&Ffrecs[k]))\n   {\n"
     "      Ffrecs[k].Queued = 1;\n"
     "      Ffqueue[Ffqueued++] = k;\n   }\n}\n\n";
+
+// link_flipflops: fills the pin and flip-flop records from their tables;
+// every flip-flop is listed for the end of the first step.
+void write_linking(int count, int pin_count, std::FILE* out)
+{
+    std::fputs("static struct Ffpin *Ffpin_at(int k)\n{\n   return k < 0 ? 0 : &Ffpins[k];\n}\n\n"
+               "static struct Nshadow *Ffblock_at(int k)\n{\n   return k < 0 ? 0 : &N[k];\n}\n\n"
+               "static void link_flipflops(void)\n{\n   int i;\n   const int *r;\n\n",
+               out);
+    if (pin_count > 0)
+        std::fprintf(out,
+                     "   for (i = 0, r = Pinit; i < %d; i++, r += 2)\n   {\n"
+                     "      Ffpins[i].Value = r[0];\n"
+                     "      Ffpins[i].Ff = &Ffrecs[r[1]];\n   }\n",
+                     pin_count);
+    std::fprintf(out,
+                 "   for (i = 0, r = Finit; i < %d; i++, r += 11)\n   {\n"
+                 "      Ffrecs[i].X = Ffpin_at(r[0]);\n"
+                 "      Ffrecs[i].K = Ffpin_at(r[1]);\n"
+                 "      Ffrecs[i].C = Ffpin_at(r[2]);\n"
+                 "      Ffrecs[i].C2 = Ffpin_at(r[3]);\n"
+                 "      Ffrecs[i].S = Ffpin_at(r[4]);\n"
+                 "      Ffrecs[i].R = Ffpin_at(r[5]);\n"
+                 "      Ffrecs[i].Family = r[6];\n"
+                 "      Ffrecs[i].State = 0;\n"
+                 "      Ffrecs[i].Queued = 1;\n"
+                 "      Ffrecs[i].QFirst = Ffblock_at(r[7]);\n"
+                 "      Ffrecs[i].QLast = Ffblock_at(r[8]);\n"
+                 "      Ffrecs[i].NFirst = Ffblock_at(r[9]);\n"
+                 "      Ffrecs[i].NLast = Ffblock_at(r[10]);\n"
+                 "      Ffrecs[i].Name = Ffnames[i];\n"
+                 "      Ffqueue[i] = i;\n   }\n"
+                 "   Ffqueued = %d;\n}\n\n",
+                 count, count);
+}
 
 // The end of a step: the listed flip-flops take their next states. Kept in
 // update order when flip-flops may write messages: a long list is read by
@@ -209,54 +243,49 @@ void plan_flipflops(network* nw)
     number_pins(nw);
 }
 
-void write_pin_word(const net* n, int j, const AsmText& text)
-{
-    text.word_offset("Ffpins", 2L * text.word_size() * plan.slots.at(n)[j]);
-}
+int flipflop_pin_record(const net* n, int j) { return plan.slots.at(n)[j]; }
 
 void write_flipflop_records(network* nw, std::FILE* out)
 {
     if (plan.order.empty()) return;
     const int count = static_cast<int>(plan.order.size());
-    const int pin_count = std::max<int>(1, static_cast<int>(plan.records.size()));
+    const int pin_count = static_cast<int>(plan.records.size());
     std::fputs(record_types, out);
-    std::fprintf(out, "extern struct Flipflop Ffrecs[%d];\n", count);
-    std::fprintf(out, "struct Ffpin Ffpins[%d] =\n{\n", pin_count);
-    for (const auto& [n, g] : plan.records) std::fprintf(out, "   {%d,&Ffrecs[%d]},\n", n->value ? 1 : 0, plan.index.at(g));
-    std::fputs("};\n", out);
-    std::fprintf(out, "struct Flipflop Ffrecs[%d] =\n{\n", count);
+    std::fprintf(out, "struct Ffpin Ffpins[%d];\n", std::max(1, pin_count));
+    std::fprintf(out, "struct Flipflop Ffrecs[%d];\n", count);
+    std::fprintf(out, "int Ffqueue[%d];\nint Ffqueued;\n\n", count);
+    if (pin_count > 0) {
+        std::fputs("/* Flip-flop pin records: initial value, flip-flop */\nstatic const int Pinit[] =\n{\n", out);
+        for (const auto& [n, g] : plan.records) std::fprintf(out, "%d,%d,\n", n->value ? 1 : 0, plan.index.at(g));
+        std::fputs("};\n", out);
+    }
+    std::fputs("/* Flip-flops: pin records X, K, C, C2, S, R (-1 for none), family,\n"
+               "   first and last shadows of the two outputs' blocks (-1 for none) */\n"
+               "static const int Finit[] =\n{\n",
+               out);
     bool ordered = false;
     for (const gate* g : plan.order) {
         FlipflopPins p = flipflop_pins(g->type);
         ordered = ordered || can_warn(g);
-        std::fputs("   {", out);
-        for (int pin : role_pins(p)) std::fprintf(out, "%s,", pin_address(g, pin).c_str());
-        std::fprintf(out, "%d,0,1,%s,%s,\"%s\"},\n", family_code(p.family), block_words(g, 0).c_str(),
-                     block_words(g, 1).c_str(), cgen::string_text(g->name()).c_str());
+        for (int pin : role_pins(p)) std::fprintf(out, "%d,", pin_record(g, pin));
+        const auto [q_first, q_last] = output_block(g, 0);
+        const auto [n_first, n_last] = output_block(g, 1);
+        std::fprintf(out, "%d,%d,%d,%d,%d,\n", family_code(p.family), q_first, q_last, n_first, n_last);
     }
-    std::fputs("};\n", out);
-    // Every flip-flop is examined after the first vector.
-    std::fprintf(out, "int Ffqueue[%d] =\n{", count);
-    for (int i = 0; i < count; ++i) std::fprintf(out, "%s%s%d", i ? "," : "", i % 16 ? "" : "\n   ", i);
-    std::fprintf(out, "\n};\nint Ffqueued = %d;\n\n", count);
+    std::fputs("};\nstatic const char *const Ffnames[] =\n{\n", out);
+    for (const gate* g : plan.order) std::fprintf(out, "\"%s\",\n", cgen::string_text(g->name()).c_str());
+    std::fputs("};\n\n", out);
+    write_linking(count, pin_count, out);
     std::fputs(helpers, out);
     write_step(out, count, ordered);
 }
 
-std::string flipflop_ref_labels(const network* nw)
+void write_flipflop_routines(std::FILE* out)
 {
-    return plan.order.empty() || !has_flipflops(nw) ? "" : ",&&FFIN,&&FFIN1";
-}
-
-void write_flipflop_routines(const network* nw, std::FILE* out, const AsmText& text)
-{
-    if (plan.order.empty() || !has_flipflops(nw)) return;
     for (bool last : {false, true}) {
-        const char* name = last ? "FFIN1" : "FFIN";
-        std::fprintf(out, "%s:\n", name);
-        text.routine_label(name);
+        std::fprintf(out, "%s:\n", last ? "FFIN1" : "FFIN");
         if (count_gates) std::fputs("   gate_count++;\n", out);
-        if (last) std::fputs("   shp->Driver->Schedule = AQUEUE;\n", out);
+        if (last) std::fputs("   shp->Driver->Schedule = &&QUEUE;\n", out);
         std::fputs("   Fftouch((struct Ffpin *)shp->Gate);\n   shp = shp->Next;\n   goto * shp->Rtn;\n", out);
     }
 }

@@ -8,9 +8,7 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
 
-#include "eventgen/asmtext.h"
 #include "model/program.h"
 #include "model/records.h"
 
@@ -29,16 +27,15 @@ void init_flipflop_outputs(gate* g);
 // Numbers the pin records and fixes the order of examination; called
 // after levelization, before the shadows are numbered.
 void plan_flipflops(network* nw);
-// The Gate word of reader shadow j of net n when its reader is a
-// flip-flop: the address of the pin record.
-void write_pin_word(const net* n, int j, const AsmText& text);
-// Pin and flip-flop records, the marking helper and the end-of-step
-// function; written after the shadows, before the simulating function.
+// The number of the pin record that reader shadow j of net n keeps when
+// its reader is a flip-flop.
+int flipflop_pin_record(const net* n, int j);
+// Pin and flip-flop records with the tables they are filled from, their
+// linking function link_flipflops, the marking helper and the end-of-step
+// function; written after the shadow tables, before link_records.
 void write_flipflop_records(network* nw, std::FILE* out);
-// Labels the simulating function must keep alive, as ",&&X" items.
-std::string flipflop_ref_labels(const network* nw);
-// The event routines of flip-flop reader shadows.
-void write_flipflop_routines(const network* nw, std::FILE* out, const AsmText& text);
+// The event routines FFIN and FFIN1 of flip-flop reader shadows.
+void write_flipflop_routines(std::FILE* out);
 // The call in the main loop that ends a vector's step.
 void write_flipflop_step_call(const network* nw, std::FILE* out);
 }  // namespace eventgen

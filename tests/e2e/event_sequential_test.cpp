@@ -1,11 +1,14 @@
 // Hand-made sequential circuits with their expected output: both the
 // event-driven and the functional simulator must print it, messages on
 // standard error included. Each output line shows the flip-flop states from
-// before that vector's step.
+// before that vector's step. The C file cktevent wrote also builds with the
+// strict, optimising and clang settings, and those simulators print the same.
 #include <gtest/gtest.h>
 
 #include "ckt_sim.h"
 #include "event_build.h"
+#include "eventgen/c_compilers.h"
+#include "support/csim.h"
 
 namespace {
 
@@ -56,12 +59,24 @@ const SequentialCase cases[] = {
 TEST(EventSequential, HandMadeCircuits)
 {
     TempDir dir;
+    const std::vector<CCompiler> compilers = event_c_compilers();
     for (const SequentialCase& c : cases) {
         EventBuild build(c.description);
         ASSERT_TRUE(build.built()) << c.what << "\n" << build.compile().err;
         RunResult event = build.run(c.vectors);
         EXPECT_EQ(event.out, c.output) << c.what;
         EXPECT_EQ(event.err, c.messages) << c.what;
+
+        const std::string text = read_file(build.path(".c"));
+        for (const CCompiler& cc : compilers) {
+            SCOPED_TRACE(std::string(c.what) + ", " + cc.what);
+            BuiltSim sim = compile_c(text, cc.command);
+            ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
+            EXPECT_EQ(sim.compile.err, "");
+            RunResult result = sim.run(c.vectors);
+            EXPECT_EQ(result.out, c.output);
+            EXPECT_EQ(result.err, c.messages);
+        }
 
         CktRun func = run_description(dir.path(), c.description, c.vectors);
         EXPECT_EQ(func.simulator.out, c.output) << c.what << " (cktfunc)";
