@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "eventgen/eventgen.h"
+#include "eventgen/flipflops.h"
 #include "eventgen/shadows.h"
 #include "eventgen/vecio.h"
 #include "model/conngbls.h"
@@ -44,6 +45,7 @@ void write_main(network* top, std::FILE* out)
         for (int i = 0; i < top->input_count; ++i) write_input_splice(out, i, top->inputs()[i]);
         std::fprintf(out, "      %s(stdout);\n", top->cname.c_str());
         if (!noprint) std::fputs("      putvec(stdout);\n", out);
+        write_flipflop_step_call(top, out);
     }
     std::fputs("      goodvec = getvec(stdin,stdout);\n", out);
     std::fputs("   }\n", out);
