@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-// The decimal (base 10) or C-style (base 0: 0x hex, leading 0 octal)
-// integer that makes up all of `text`, when it lies in [low, high];
-// nothing when the text is not such a number or lies outside.
+// The integer at the start of `text`, read as the C library reads one
+// (leading blanks and a sign accepted, reading stops at the first character
+// that is no digit of `base`, 0 when there is none), when it lies in
+// [low, high]; nothing when it lies outside, also past the range of long.
 std::optional<int> bounded_number(const std::string& text, long low, long high, int base = 10);
