@@ -54,7 +54,8 @@ void clock_check(const gate* g, const Layout& p, int W, std::FILE* out)
     int cw = pin_width(g, p.clock);
     std::string name = cgen::format_text(g->name());
     if (cw == 1) {
-        std::fprintf(out, "   if (%s == %s )\n", c, c2);
+        // One-bit clocks agree by truth: a flip-flop output holds all ones.
+        std::fprintf(out, "   if (!%s == !%s )\n", c, c2);
         std::fprintf(out, "      fprintf(stderr,\"FF:%s", name.c_str());
         std::fputs(p.family == Family::JK ? " has bad clocks\\n\");" : " has bad clocks\\n\");\n", out);
     } else if (cw == W) {

@@ -104,6 +104,9 @@ void makec(network* nw, std::FILE* out)
     std::fputs("#include <stdio.h>\n\n", out);
     declare_nets(nw, out);
     declare_states(nw, out);
+    // A width the generator cannot hold has been reported: gate code would
+    // compute with it.
+    if (cktbad) return;
     {
         SpaceScope scope("makec");
         nw->cname = gname();
