@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "event_build.h"
-#include "eventgen/c_compilers.h"
+#include "support/ccompilers.h"
 #include "support/csim.h"
 
 namespace {
@@ -40,8 +40,8 @@ TEST_P(EventIscas, MatchesTheReferenceEvaluator)
     EXPECT_EQ(result.out, expected.output);
 
     const std::string text = read_file(build.path(".c"));
-    for (const CCompiler& cc : event_c_compilers()) {
-        SCOPED_TRACE(cc.what);
+    for (const CCompiler& cc : event_compilers()) {
+        SCOPED_TRACE(cc.name);
         BuiltSim sim = compile_c(text, cc.command);
         ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
         EXPECT_EQ(sim.run(expected.input).out, result.out);
