@@ -15,13 +15,15 @@ void write_lines(std::FILE* out, std::initializer_list<const char*> lines)
 
 void write_main(network* nw, std::FILE* out)
 {
-    write_lines(out, {"\n\nmain()\n", "{\n", "   int goodvec;\n\n", "   goodvec = getvec(stdin,stdout);\n",
-                      "   while (goodvec)\n", "   {\n"});
+    write_lines(out, {"\n\nmain(argc,argv)\n", "int argc;\n", "char **argv;\n", "{\n", "   int goodvec;\n\n",
+                      "   vcd_open(argc,argv);\n", "   goodvec = getvec(stdin,stdout);\n", "   while (goodvec)\n",
+                      "   {\n"});
     if (!readonly) {
         std::fprintf(out, "      %s();\n", nw->cname.c_str());
+        std::fputs("      if (vcd_file) vcd_dump();\n", out);
         if (!noprint) std::fputs("      putvec(stdout);\n", out);
     }
-    write_lines(out, {"      goodvec = getvec(stdin,stdout);\n", "   }\n", "}\n\n"});
+    write_lines(out, {"      goodvec = getvec(stdin,stdout);\n", "   }\n", "   vcd_close();\n", "}\n\n"});
 }
 
 void clear_vector(std::FILE* out, int n)
@@ -99,6 +101,7 @@ void write_xtoi(std::FILE* out)
 void genmain(network* nw, std::FILE* out)
 {
     if (cktbad || !nw) return;
+    write_waveform_support(nw, out);
     write_main(nw, out);
     write_getvec(nw, out);
     write_putvec(nw, out);

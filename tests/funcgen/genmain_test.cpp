@@ -31,16 +31,20 @@ protected:
     }
 };
 
+// The waveform dump's support comes first; main opens the dump, samples
+// it after each evaluation and closes it at the end.
 TEST_F(Genmain, MainLoopFollowsTheOptions)
 {
-    const std::string head = "\n\nmain()\n{\n   int goodvec;\n\n   goodvec = getvec(stdin,stdout);\n   while (goodvec)\n   {\n";
-    const std::string tail = "      goodvec = getvec(stdin,stdout);\n   }\n}\n\ngetvec(ifile,ofile)\n";
+    const std::string head =
+        "\n\nmain(argc,argv)\nint argc;\nchar **argv;\n{\n   int goodvec;\n\n   vcd_open(argc,argv);\n"
+        "   goodvec = getvec(stdin,stdout);\n   while (goodvec)\n   {\n";
+    const std::string tail = "      goodvec = getvec(stdin,stdout);\n   }\n   vcd_close();\n}\n\ngetvec(ifile,ofile)\n";
     struct {
         int noprint, readonly;
         std::string body;
     } cases[] = {
-        {0, 0, "      F();\n      putvec(stdout);\n"},
-        {1, 0, "      F();\n"},
+        {0, 0, "      F();\n      if (vcd_file) vcd_dump();\n      putvec(stdout);\n"},
+        {1, 0, "      F();\n      if (vcd_file) vcd_dump();\n"},
         {0, 1, ""},
         {1, 1, ""},
     };
@@ -48,7 +52,10 @@ TEST_F(Genmain, MainLoopFollowsTheOptions)
         noprint = k.noprint;
         readonly = k.readonly;
         std::string text = main_text();
-        EXPECT_EQ(text.substr(0, head.size() + k.body.size() + tail.size()), head + k.body + tail)
+        std::size_t main_at = text.find("\n\nmain(");
+        ASSERT_NE(main_at, std::string::npos);
+        EXPECT_NE(text.substr(0, main_at).find("static void vcd_dump(void)"), std::string::npos);
+        EXPECT_EQ(text.substr(main_at, head.size() + k.body.size() + tail.size()), head + k.body + tail)
             << "noprint " << k.noprint << " readonly " << k.readonly;
     }
 }
