@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cgen/vcd.h"
 #include "model/conngbls.h"
 #include "support/parse_support.h"
 #include "support/refeval.h"
@@ -93,7 +94,11 @@ DumpRun build_and_dump(Sim sim, const std::string& description, const std::strin
     return r;
 }
 
-std::string var_path(const Ports& p, const std::string& name) { return p.top + "." + name; }
+// A port's variable: its name in the safe form, in the top scope.
+std::string var_path(const Ports& p, const std::string& name)
+{
+    return cgen::vcd_safe_name(p.top) + "." + cgen::vcd_safe_name(name);
+}
 
 // The dump is well formed, declares every port, and its values at #k are
 // the fields of input line k and of output line k.
@@ -192,7 +197,13 @@ std::vector<DumpCase> dump_cases()
     const std::string counter =
         "ctr: circuit\n inputs d, L, u, k\n outputs q, z\n wire d, width=4\n wire q, width=4\n"
         " counter (d,L,u,k),(q,z),control=(load,count_up),status=all_zero\n endcircuit\n";
+    const std::string hierarchy =
+        "top: circuit\n inputs a, b, \"c in\"\n outputs y, r, e.l\n"
+        "h1: inner (a,b),y\nh2: mid (a,\"c in\"),r\n nand (a,b),e.l\n endcircuit\n"
+        "mid: circuit\n inputs p, q\n outputs r\ng: inner (p,q),m\n not m,r\n endcircuit\n"
+        "inner: circuit\n inputs x, y\n outputs z\n and (x,y),t\n not t,z\n endcircuit\n";
     return {
+        {"hierarchy", hierarchy, "1 1 1\n0 1 0\n1 1 0\n1 0 1\n", {Sim::func}},
         {"example adder", adder, read_file(SOURCE_DIR "/examples/adder.vec"), {Sim::func}},
         {"flip-flops", flipflops,
          "1 0 0 1\n0 1 0 1\n1 1 1 0\n1 1 1 1\n* comment\n\n0 0 1 1\n0 0 0 0\n1 1 0 1\nquit\n1 1 1 1\n",
