@@ -2,7 +2,7 @@
 #include "eventgen/shadows.h"
 
 namespace eventgen {
-void number_shadows(network* nw)
+int number_shadows(network* nw)
 {
     int next = 0;
     for (net* n : nw->netlist) {
@@ -10,5 +10,6 @@ void number_shadows(network* nw)
         next += shadow_count(n);
     }
     for (int i = 0; i < static_cast<int>(nw->gatelist.size()); ++i) nw->gatelist[i]->mark = i;
+    return next;
 }
 }  // namespace eventgen
