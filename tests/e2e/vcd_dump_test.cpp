@@ -203,13 +203,13 @@ std::vector<DumpCase> dump_cases()
         "mid: circuit\n inputs p, q\n outputs r\ng: inner (p,q),m\n not m,r\n endcircuit\n"
         "inner: circuit\n inputs x, y\n outputs z\n and (x,y),t\n not t,z\n endcircuit\n";
     return {
-        {"hierarchy", hierarchy, "1 1 1\n0 1 0\n1 1 0\n1 0 1\n", {Sim::func}},
-        {"example adder", adder, read_file(SOURCE_DIR "/examples/adder.vec"), {Sim::func}},
+        {"hierarchy", hierarchy, "1 1 1\n0 1 0\n1 1 0\n1 0 1\n", {Sim::func, Sim::event}},
+        {"example adder", adder, read_file(SOURCE_DIR "/examples/adder.vec"), {Sim::func, Sim::event}},
         {"flip-flops", flipflops,
          "1 0 0 1\n0 1 0 1\n1 1 1 0\n1 1 1 1\n* comment\n\n0 0 1 1\n0 0 0 0\n1 1 0 1\nquit\n1 1 1 1\n",
          {Sim::func}},
         {"counter", counter, "5 1 0 1\n0 0 1 1\n0 0 1 0\n0 0 1 1\nf 1 0 1\n0 0 1 1\n0 0 1 1\n", {Sim::func}},
-        {"c432", c432.out, random_vector_text(c432.out, 60, 17), {Sim::func}},
+        {"c432", c432.out, random_vector_text(c432.out, 60, 17), {Sim::func, Sim::event}},
     };
 }
 
@@ -270,7 +270,7 @@ TEST(VcdDump, ScopesNamesAndWidths)
 TEST(VcdDump, BadArgumentsStopTheRun)
 {
     const std::string description = "inv: circuit\n inputs a\n outputs y\n not a,y\n endcircuit\n";
-    for (Sim sim : {Sim::func}) {
+    for (Sim sim : {Sim::func, Sim::event}) {
         DumpRun r = build_and_dump(sim, description, "1\n");
         ASSERT_TRUE(std::filesystem::exists(r.path("sim"))) << r.compile.err;
         struct {

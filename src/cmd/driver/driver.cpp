@@ -132,7 +132,7 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     audit(top, 0);
     stop_if_bad();
 
-    if (writes_standard_main(streams.pre) && which == Program::func) cgen::write_vcd_usage(streams.out);
+    if (writes_standard_main(streams.pre)) cgen::write_vcd_usage(streams.out);
     backend.makec(top, streams.out);
     if (profile) finish(100);
     stop_if_bad();
