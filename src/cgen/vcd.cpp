@@ -3,15 +3,13 @@
 #include <memory>
 
 #include "cgen/ctext.h"
+#include "cgen/target.h"
 #include "frontend/generated_names.h"
 
 namespace cgen {
 namespace {
 
 constexpr int code_base = 94;  // '!' .. '~'
-// Signals read by one sampling function, so no generated function grows
-// without bound on large circuits.
-constexpr int signals_per_sampler = 512;
 
 bool generated_net_name(std::string_view name)
 {
@@ -81,14 +79,6 @@ void write_literal_lines(std::FILE* out, const std::string& text)
     }
 }
 
-std::string hex_mask(int width)
-{
-    unsigned long mask = width >= 32 ? 0xffffffffUL : (1UL << width) - 1;
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%lxUL", mask);
-    return text;
-}
-
 void write_tables(std::FILE* out, std::string_view program, std::string_view top,
                   const std::vector<VcdSignal>& signals)
 {
@@ -98,28 +88,44 @@ void write_tables(std::FILE* out, std::string_view program, std::string_view top
     std::fputs("static FILE *vcd_file;\n", out);
     std::fputs("static long vcd_time;\n", out);
     std::fputs("static unsigned long vcd_now[VCD_SIGNALS+1], vcd_last[VCD_SIGNALS+1];\n", out);
-    std::fputs("static const unsigned char vcd_width[VCD_SIGNALS+1] = {", out);
-    for (std::size_t i = 0; i < n; ++i) std::fprintf(out, "%s%s%d", i ? "," : "", i % 32 == 0 ? "\n   " : "", signals[i].width);
-    std::fputs(n ? "\n};\n" : "0};\n", out);
+    std::fputs("static const unsigned char vcd_constant[2] = {0,1};\n", out);
+    std::fputs("/* Each signal: the address of its value, the value's type (unsigned char,\n"
+               "   unsigned short, the 32-bit integer, long), its width */\n",
+               out);
+    std::fputs("static const struct vcd_signal\n{\n   const void *addr;\n   unsigned char type, width;\n}\n"
+               "vcd_signals[VCD_SIGNALS+1] =\n{\n",
+               out);
+    for (const VcdSignal& s : signals)
+        std::fprintf(out, "   {&%s,%d,%d},\n", s.object.c_str(), static_cast<int>(s.type), s.width);
+    std::fputs("   {0,0,0}\n};\n", out);
     std::fputs("static const char vcd_header[] =\n", out);
     write_literal_lines(out, vcd_header(program, top, signals));
     std::fputs("   ;\n\n", out);
 }
 
-void write_samplers(std::FILE* out, const std::vector<VcdSignal>& signals)
+void write_sampler(std::FILE* out)
 {
-    const int n = static_cast<int>(signals.size());
-    int pieces = 0;
-    for (int first = 0; first < n; first += signals_per_sampler, ++pieces) {
-        std::fprintf(out, "static void vcd_sample%d(void)\n{\n", pieces);
-        for (int i = first; i < n && i < first + signals_per_sampler; ++i)
-            std::fprintf(out, "   vcd_now[%d] = (unsigned long)(%s) & %s;\n", i, signals[i].value.c_str(),
-                         hex_mask(signals[i].width).c_str());
-        std::fputs("}\n\n", out);
-    }
-    std::fputs("static void vcd_sample(void)\n{\n", out);
-    for (int k = 0; k < pieces; ++k) std::fprintf(out, "   vcd_sample%d();\n", k);
-    std::fputs("}\n\n", out);
+    std::fprintf(out,
+                 "static void vcd_sample(void)\n"
+                 "{\n"
+                 "   int i;\n"
+                 "   unsigned long v;\n"
+                 "   const struct vcd_signal *s;\n"
+                 "\n"
+                 "   for (i = 0 ; i < VCD_SIGNALS ; i++)\n"
+                 "   {\n"
+                 "      s = &vcd_signals[i];\n"
+                 "      switch (s->type)\n"
+                 "      {\n"
+                 "      case 0: v = *(const unsigned char *)s->addr; break;\n"
+                 "      case 1: v = *(const unsigned short *)s->addr; break;\n"
+                 "      case 2: v = *(const unsigned %s *)s->addr; break;\n"
+                 "      default: v = *(const unsigned long *)s->addr; break;\n"
+                 "      }\n"
+                 "      vcd_now[i] = s->width >= 32 ? v & 0xffffffffUL : v & ((1UL << s->width) - 1);\n"
+                 "   }\n"
+                 "}\n\n",
+                 word32());
 }
 
 // Fixed functions: identifier codes, value lines, the dump of one vector,
@@ -127,9 +133,9 @@ void write_samplers(std::FILE* out, const std::vector<VcdSignal>& signals)
 const char* const support_functions = R"(static void vcd_value(int i)
 {
    unsigned long v = vcd_now[i];
-   int b = vcd_width[i] - 1;
+   int b = vcd_signals[i].width - 1;
 
-   if (vcd_width[i] == 1)
+   if (b == 0)
    {
       putc(v ? '1' : '0', vcd_file);
    }
@@ -240,6 +246,11 @@ static void vcd_close(void)
 
 }  // namespace
 
+VcdSignal vcd_constant_signal(std::string name, int width, bool one)
+{
+    return {std::move(name), width, one ? "vcd_constant[1]" : "vcd_constant[0]", VcdType::uchar};
+}
+
 std::vector<const net*> vcd_nets(const network* nw)
 {
     std::vector<const net*> nets;
@@ -308,7 +319,7 @@ void write_vcd_support(std::FILE* out, std::string_view program, std::string_vie
                        const std::vector<VcdSignal>& signals)
 {
     write_tables(out, program, top, signals);
-    write_samplers(out, signals);
+    write_sampler(out);
     std::fputs(support_functions, out);
 }
 

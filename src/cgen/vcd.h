@@ -22,13 +22,22 @@
 
 namespace cgen {
 
-// One dumped signal: its flattened source name, width in bits (1 to 32)
-// and a C expression that reads its value after a vector's evaluation.
+// The C type of the object that holds a signal's value. word32 is the
+// 32-bit integer of the target (cgen::word32()).
+enum class VcdType { uchar, ushort, word32, ulong };
+
+// One dumped signal: its flattened source name, width in bits (1 to 32),
+// and the C object that holds its value after a vector's evaluation (an
+// lvalue whose address is a constant). The value is cut to the width.
 struct VcdSignal {
     std::string name;
     int width = 1;
-    std::string value;
+    std::string object;
+    VcdType type = VcdType::uchar;
 };
+
+// A signal whose value is the constant 0 or 1.
+VcdSignal vcd_constant_signal(std::string name, int width, bool one);
 
 // The nets a simulator dumps, in table order: the primary inputs, outputs
 // and io ports, then every internal net with a source name that is not a
@@ -53,7 +62,8 @@ std::string vcd_header(std::string_view program, std::string_view top, const std
 void write_vcd_usage(std::FILE* out);
 
 // The static tables and the functions vcd_open, vcd_dump and vcd_close.
-// Needs <stdio.h> included before it.
+// Needs <stdio.h> included before it. The signals are read through a table
+// of addresses, which compiles much faster than one statement per signal.
 void write_vcd_support(std::FILE* out, std::string_view program, std::string_view top,
                        const std::vector<VcdSignal>& signals);
 

@@ -10,12 +10,13 @@
 namespace eventgen {
 namespace {
 
-std::string value_of(const network* top, const net* n)
+cgen::VcdSignal signal_of(const network* top, const net* n)
 {
     for (int i = 0; i < top->input_count; ++i)
-        if (top->netlist[i] == n) return "New[" + std::to_string(i) + "]";
-    if (n->output_count > 0) return "G[" + std::to_string(n->driver(0)->mark) + "].Value";
-    return n->value ? "1" : "0";
+        if (top->netlist[i] == n) return {n->name(), n->width, "New[" + std::to_string(i) + "]", cgen::VcdType::ulong};
+    if (n->output_count > 0)
+        return {n->name(), n->width, "G[" + std::to_string(n->driver(0)->mark) + "].Value", cgen::VcdType::ulong};
+    return cgen::vcd_constant_signal(n->name(), n->width, n->value != 0);
 }
 
 }  // namespace
@@ -23,7 +24,7 @@ std::string value_of(const network* top, const net* n)
 void write_waveform_support(network* top, std::FILE* out)
 {
     std::vector<cgen::VcdSignal> signals;
-    for (const net* n : cgen::vcd_nets(top)) signals.push_back({n->name(), n->width, value_of(top, n)});
+    for (const net* n : cgen::vcd_nets(top)) signals.push_back(signal_of(top, n));
     cgen::write_vcd_support(out, "cktevent", top->name(), signals);
 }
 

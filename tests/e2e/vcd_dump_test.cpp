@@ -235,16 +235,17 @@ TEST(VcdDump, ValuesMatchTheOutputLinesInBothPrograms)
 TEST(VcdDump, ScopesNamesAndWidths)
 {
     const std::string description =
-        "top: circuit\n inputs a, b, \"my in\"\n outputs y, r, w, e.l\n"
+        "top: circuit\n inputs a, b, \"my in\", k, m\n outputs y, r, w, e.l, kk, mm\n"
         " wire \"my in\", width=4\n wire v, width=4\n wire w, width=4\n"
+        " wire k, width=12\n wire kk, width=12\n wire m, width=32\n wire mm, width=32\n buf k,kk\n buf m,mm\n"
         "h1: inner (a,b),y\nh2: mid (a,b),r\n not \"my in\",v\n buf v,w\n nand (a,b),e.l\n endcircuit\n"
         "mid: circuit\n inputs p, q\n outputs r\ng: inner (p,q),m\n not m,r\n endcircuit\n"
         "inner: circuit\n inputs x, y\n outputs z\n and (x,y),t\n not t,z\n endcircuit\n";
-    const std::string vectors = "1 1 5\n* two\n0 1 a\n1 1 a\n";
+    const std::string vectors = "1 1 5 abc 89abcdef\n* two\n0 1 a 123 ffffffff\n1 1 a 0 0\n";
     DumpRun r = build_and_dump(Sim::func, description, vectors);
     ASSERT_EQ(r.compile.status, 0) << r.compile.err;
     ASSERT_EQ(r.vcd.error, "") << r.vcd_text;
-    EXPECT_EQ(r.dumped.out, "0,1,a,0\n* two\n1,0,5,1\n0,1,5,0\n");
+    EXPECT_EQ(r.dumped.out, "0,1,a,0,abc,89abcdef\n* two\n1,0,5,1,123,ffffffff\n0,1,5,0,000,00000000\n");
     struct {
         const char* path;
         int width;
@@ -253,6 +254,7 @@ TEST(VcdDump, ScopesNamesAndWidths)
         {"top.a", 1, 1, 0, 1},      {"top.my%20in", 4, 5, 10, 10}, {"top.e.l", 1, 0, 1, 0},
         {"top.v", 4, 10, 5, 5},     {"top.w", 4, 10, 5, 5},        {"top.h1.t", 1, 1, 0, 1},
         {"top.h2.m", 1, 0, 1, 0},   {"top.h2.g.t", 1, 1, 0, 1},    {"top.r", 1, 1, 0, 1},
+        {"top.kk", 12, 0xabc, 0x123, 0}, {"top.mm", 32, 0x89abcdef, 0xffffffff, 0},
     };
     for (const auto& v : vars) {
         const VcdVar* found = r.vcd.find(v.path);

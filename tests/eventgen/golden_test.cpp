@@ -472,11 +472,8 @@ TEST(Golden, MainProgramOfTwoInputsAndThreeOutputs)
     ASSERT_GT(text.size(), expected.size());
     EXPECT_EQ(text.substr(text.size() - expected.size()), expected);
     const std::string support = text.substr(0, text.size() - expected.size());
-    EXPECT_NE(support.find("   vcd_now[0] = (unsigned long)(New[0]) & 0x1UL;\n"
-                           "   vcd_now[1] = (unsigned long)(New[1]) & 0x1UL;\n"
-                           "   vcd_now[2] = (unsigned long)(G[0].Value) & 0x1UL;\n"
-                           "   vcd_now[3] = (unsigned long)(G[1].Value) & 0x1UL;\n"
-                           "   vcd_now[4] = (unsigned long)(G[2].Value) & 0x1UL;\n"),
+    EXPECT_NE(support.find("   {&New[0],3,1},\n   {&New[1],3,1},\n   {&G[0].Value,3,1},\n"
+                           "   {&G[1].Value,3,1},\n   {&G[2].Value,3,1},\n   {0,0,0}\n};\n"),
               std::string::npos)
         << support;
 }
