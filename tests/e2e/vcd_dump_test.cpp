@@ -192,8 +192,8 @@ std::vector<DumpCase> dump_cases()
     RunResult c432 = run_program({TOOLS_DIR "/bench2ckt", SHARED_DIR "/bench/iscas85/c432.bench"});
     EXPECT_EQ(c432.status, 0) << c432.err;
     const std::string flipflops =
-        "seq: circuit\n inputs d, j, k, c\n outputs q, qj, x\n"
-        " dff (d,c),q\n jkff (j,k,c),qj\n xor (q,qj),x\n endcircuit\n";
+        "seq: circuit\n inputs d, j, k, c\n outputs q, qn, qj, x, p\n"
+        " dff (d,c),(q,qn)\n jkff (j,k,c),qj\n xor (q,qj),x\n and (qn,x),p\n endcircuit\n";
     const std::string counter =
         "ctr: circuit\n inputs d, L, u, k\n outputs q, z\n wire d, width=4\n wire q, width=4\n"
         " counter (d,L,u,k),(q,z),control=(load,count_up),status=all_zero\n endcircuit\n";
