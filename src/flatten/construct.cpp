@@ -76,7 +76,7 @@ dicte* makenet(std::string_view name, gate* g, unsigned kind)
     net* n = make_record<net>();
     n->flags = static_cast<unsigned short>(kind | (active_low(name) ? unsigned(ACTIVE_LOW) : 0u));
     attach(n, g, kind);
-    n->id = dictadd(name, DICT_NET, n);
+    n->id = dictadd_absent(name, DICT_NET, n);
     return n->id;
 }
 
