@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "eventgen/eventgen.h"
+#include "eventgen/flipflops.h"
 #include "eventgen/shadows.h"
 #include "eventgen/vecio.h"
 #include "model/conngbls.h"
@@ -46,6 +47,7 @@ void write_main(network* top, std::FILE* out)
         std::fprintf(out, "      %s(stdout);\n", top->cname.c_str());
         std::fputs("      if (vcd_file) vcd_dump();\n", out);
         if (!noprint) std::fputs("      putvec(stdout);\n", out);
+        write_flipflop_step_call(top, out);
     }
     std::fputs("      goodvec = getvec(stdin,stdout);\n", out);
     std::fputs("   }\n", out);

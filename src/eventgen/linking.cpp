@@ -26,7 +26,14 @@ void link_trailers(int levels, std::FILE* out)
                  levels, levels - 1);
 }
 
-void link_net_shadows(int count, std::FILE* out)
+// The Gate word of a flip-flop's reader shadow points to its pin record.
+const char* const pin_case =
+    "      else if (r[2] == R_FFIN || r[2] == R_FFIN1)\n"
+    "      {\n"
+    "         N[i].Gate = (GSHADOW *)&Ffpins[r[3]];\n"
+    "      }\n";
+
+void link_net_shadows(int count, bool flipflops, std::FILE* out)
 {
     std::fprintf(out,
                  "   for (i = 0, r = Ninit; i < %d; i++, r += %d)\n"
@@ -38,13 +45,14 @@ void link_net_shadows(int count, std::FILE* out)
                  "      {\n"
                  "         N[i].Gate = (GSHADOW *)(long)r[3];\n"
                  "      }\n"
+                 "%s"
                  "      else\n"
                  "      {\n"
                  "         N[i].Gate = &G[r[3]];\n"
                  "      }\n"
                  "      N[i].Driver = r[4] < 0 ? 0 : &G[r[4]];\n"
                  "   }\n",
-                 count, net_shadow_fields);
+                 count, net_shadow_fields, flipflops ? pin_case : "");
 }
 
 void link_gate_shadows(int count, std::FILE* out)
@@ -85,9 +93,10 @@ void write_linker(const RecordCounts& counts, std::FILE* out)
     if (counts.shadows > 0 || counts.gates > 0) std::fputs("   const int *r;\n", out);
     std::fputs("\n", out);
     link_trailers(counts.levels, out);
-    if (counts.shadows > 0) link_net_shadows(counts.shadows, out);
+    if (counts.shadows > 0) link_net_shadows(counts.shadows, counts.flipflops, out);
     if (counts.gates > 0) link_gate_shadows(counts.gates, out);
     if (counts.outputs > 0) link_outputs(counts.outputs, out);
+    if (counts.flipflops) std::fputs("   link_flipflops();\n", out);
     std::fputs("}\n", out);
 }
 }  // namespace eventgen

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "eventgen/eventgen.h"
+#include "eventgen/flipflops.h"
 #include "eventgen/threaded.h"
 #include "model/conngbls.h"
 
@@ -56,12 +57,14 @@ void makec(network* top, std::FILE* out)
     levelize(top);
     siminit(top);
     refuse_multiple_drivers(top);
+    plan_flipflops(top);
 
     const int limit = counter_limit(top);
     write_prologue(top, out);
     write_record_types(out);
-    write_routine_numbers(out, limit);
+    write_routine_numbers(out, limit, has_flipflops(top));
     const RecordCounts counts = write_records(top, out);
+    write_flipflop_records(top, out);
     write_linker(counts, out);
     write_function(top, out, limit);
 }

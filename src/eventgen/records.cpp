@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "eventgen/eventgen.h"
+#include "eventgen/flipflops.h"
 #include "eventgen/shadows.h"
 #include "eventgen/threaded.h"
 #include "model/program.h"
@@ -48,19 +49,22 @@ std::string reader_routine(const net* n, const gate* reader, bool last)
     else if (reader->type == gt::NOT || reader->type == gt::XOR || reader->type == gt::XNOR ||
              reader->type == gt::BUFF)
         routine = "NOT";
+    else if (is_flipflop_gate(reader))
+        routine = "FFIN";
     else {
         std::fprintf(stderr, "Invalid gate type %s in makec\n", reader->ctype.c_str());
         std::exit(100);
     }
-    return last && n->output_count > 0 ? routine + "1" : routine;
+    return last && gate_driven(n) ? routine + "1" : routine;
 }
 
 // Rows of the net's shadow block: Next, Prev, routine, the reader's gate
-// (a monitor's: the net's value), the driver.
+// (a monitor's: the net's value; a flip-flop's: its pin record), the
+// driver (none when a flip-flop drives the net: it changes between vectors).
 void write_net_shadows(const net* n, std::FILE* out)
 {
     const int count = shadow_count(n);
-    const int driver = n->output_count > 0 ? n->driver(0)->mark : none;
+    const int driver = gate_driven(n) ? n->driver(0)->mark : none;
     for (int j = 0; j < count; ++j) {
         const int number = n->mark + j;
         const bool last = j == count - 1;
@@ -71,9 +75,9 @@ void write_net_shadows(const net* n, std::FILE* out)
         if (j < n->input_count) {
             const gate* reader = n->reader(j);
             routine = reader_routine(n, reader, last);
-            gate_word = reader->mark;
+            gate_word = is_flipflop_gate(reader) ? flipflop_pin_record(n, j) : reader->mark;
         } else {
-            routine = n->output_count > 0 ? "MONITOR1" : "MONITOR";
+            routine = gate_driven(n) ? "MONITOR1" : "MONITOR";
             gate_word = n->value;
         }
         std::fprintf(out, "%d,%d,R_%s,%d,%d,\n", next, prev, routine.c_str(), gate_word, driver);
@@ -128,14 +132,19 @@ RecordCounts write_records(network* nw, std::FILE* out)
 {
     RecordCounts counts;
     counts.shadows = number_shadows(nw);
-    counts.gates = static_cast<int>(nw->gatelist.size());
+    counts.gates = static_cast<int>(
+        std::count_if(nw->gatelist.begin(), nw->gatelist.end(), [](const gate* g) { return !is_flipflop_gate(g); }));
     counts.outputs = nw->output_count;
     counts.levels = maximum_level + 1;
+    counts.flipflops = has_flipflops(nw);
     write_declarations(counts, out);
 
     if (counts.shadows > 0) {
-        open_table("Net shadows: Next, Prev (shadow numbers, -1 for none), routine,\n"
-                   "   gate (a monitor shadow's: the output's value), driver (-1 for none)",
+        open_table(counts.flipflops ? "Net shadows: Next, Prev (shadow numbers, -1 for none), routine,\n"
+                                      "   gate (a monitor shadow's: the output's value; a flip-flop's: its\n"
+                                      "   pin record), driver (-1 for none)"
+                                    : "Net shadows: Next, Prev (shadow numbers, -1 for none), routine,\n"
+                                      "   gate (a monitor shadow's: the output's value), driver (-1 for none)",
                    "Ninit", out);
         for (const net* n : nw->netlist) write_net_shadows(n, out);
         close_table(out);
@@ -144,7 +153,9 @@ RecordCounts write_records(network* nw, std::FILE* out)
         open_table("Gate shadows: Begin, End (shadow numbers), Up, Down, Schedule\n"
                    "   (routines), level, output value",
                    "Ginit", out);
-        for (const gate* g : nw->gatelist) write_gate_shadow(g, out);
+        // Flip-flops have records of their own.
+        for (const gate* g : nw->gatelist)
+            if (!is_flipflop_gate(g)) write_gate_shadow(g, out);
         close_table(out);
     }
     if (counts.outputs > 0) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cgen/ctext.h"
+#include "eventgen/flipflops.h"
 #include "eventgen/threaded.h"
 #include "model/conngbls.h"
 #include "model/dictionary.h"
@@ -37,10 +38,10 @@ private:
 };
 
 // Routine number i is entry i of the table; entry 0 is no routine.
-void write_routine_table(std::FILE* out, int limit)
+void write_routine_table(std::FILE* out, int limit, bool flipflops)
 {
     std::fputs("   static void *const rtn[] = {0", out);
-    for (const std::string& name : routine_names(limit)) std::fprintf(out, ",&&%s", name.c_str());
+    for (const std::string& name : routine_names(limit, flipflops)) std::fprintf(out, ",&&%s", name.c_str());
     std::fputs("};\n", out);
 }
 
@@ -145,7 +146,7 @@ void write_trailer_routines(const RoutineWriter& w)
 }
 }  // namespace
 
-std::vector<std::string> routine_names(int limit)
+std::vector<std::string> routine_names(int limit, bool flipflops)
 {
     std::vector<std::string> names{"EVUP", "EVDN", "EVUP1", "EVDN1"};
     for (int k = 0; k <= limit; ++k) {
@@ -154,17 +155,21 @@ std::vector<std::string> routine_names(int limit)
     }
     for (const char* name : {"QUEUE", "DEQUEUE", "MONITOR", "MONITOR1", "TRAILER", "TRAILER1", "NOT", "NOT1"})
         names.push_back(name);
+    if (flipflops) {
+        names.push_back("FFIN");
+        names.push_back("FFIN1");
+    }
     return names;
 }
 
-void write_routine_numbers(std::FILE* out, int limit)
+void write_routine_numbers(std::FILE* out, int limit, bool flipflops)
 {
     std::fputs("/* Routine numbers of the record tables: entries of the simulating\n"
                "   function's routine table */\n"
                "enum Routine\n{\n   R_NONE",
                out);
     int column = 0;
-    for (const std::string& name : routine_names(limit)) {
+    for (const std::string& name : routine_names(limit, flipflops)) {
         std::fprintf(out, ",%sR_%s", ++column % 8 == 0 ? "\n   " : " ", name.c_str());
     }
     std::fputs("\n};\n\n", out);
@@ -177,7 +182,8 @@ void write_function(network* nw, std::FILE* out, int limit)
     // runs; a function with computed gotos and label addresses in static
     // storage is never inlined or copied by gcc or clang.
     std::fprintf(out, "\nvoid %s(FILE *ifile)\n{\n", nw->cname.c_str());
-    write_routine_table(out, limit);
+    const bool flipflops = has_flipflops(nw);
+    write_routine_table(out, limit, flipflops);
     std::fputs("   static int linked = 0;\n"
                "   struct Nshadow *shp;\n"
                "   struct Gshadow *shp2;\n"
@@ -199,6 +205,7 @@ void write_function(network* nw, std::FILE* out, int limit)
     write_scheduling(w);
     write_toggles(w);
     write_trailer_routines(w);
+    if (flipflops) write_flipflop_routines(out);
     std::fprintf(out, "} /* %s */\n", cgen::comment_text(nw->name()).c_str());
 }
 }  // namespace eventgen

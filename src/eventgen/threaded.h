@@ -14,16 +14,18 @@ void refuse_multiple_drivers(const network* nw);
 // the and, or, nand and nor gates, at least 10.
 int counter_limit(const network* nw);
 // Every event routine, in the order of their numbers (which start at 1;
-// 0 stands for no routine).
-std::vector<std::string> routine_names(int limit);
+// 0 stands for no routine); the flip-flop input routines come last, only
+// when the network has flip-flops.
+std::vector<std::string> routine_names(int limit, bool flipflops = false);
 // The routine numbers as C constants: R_ followed by the routine's name.
-void write_routine_numbers(std::FILE* out, int limit);
+void write_routine_numbers(std::FILE* out, int limit, bool flipflops);
 // Sizes of the record arrays.
 struct RecordCounts {
     int shadows = 0;  // net shadows
     int gates = 0;    // gate shadows
     int outputs = 0;  // primary outputs
     int levels = 0;   // level lists and trailers
+    bool flipflops = false;  // flip-flop records, linked by link_flipflops
 };
 // Fields of one net shadow row and of one gate shadow row in the tables.
 inline constexpr int net_shadow_fields = 5;

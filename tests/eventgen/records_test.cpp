@@ -1,5 +1,5 @@
 // Records and routines of the threaded code for the cases that shape them:
-// wide gates, shadow blocks, empty blocks, names in comments.
+// wide gates, shadow blocks, empty blocks, flip-flops, names in comments.
 #include <gtest/gtest.h>
 
 #include "eventgen/eventgen.h"
@@ -146,6 +146,44 @@ TEST_F(Records, NoGatesAndNoInputs)
     BuiltSim sim = build_sim(nw);
     ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_EQ(sim.run("0\n\n0\n").out, "1\n\n1\n");
+}
+
+TEST_F(Records, FlipflopInputsKeepPinRecords)
+{
+    // A D flip-flop toggling through an inverter while c is 1. Its reader
+    // shadows name pin records, not gate shadows; the flip-flop has no gate
+    // shadow, and the net it drives has no driver in the threaded code.
+    NetBuild b("toggle");
+    net* c = b.input("c");
+    net* q = b.output("q");
+    net* dn = b.wire("dn");
+    b.add(gt::DFF, {dn, c}, {q}, "", "dff");
+    b.add(gt::NOT, {q}, {dn}, "", "not");
+    network* nw = b.finish();
+    std::string text = generate_c(nw);
+
+    Words c_row = row_of(text, "Ninit", c->mark), dn_row = row_of(text, "Ninit", dn->mark);
+    ASSERT_EQ(c_row.size(), 5u);
+    ASSERT_EQ(dn_row.size(), 5u);
+    EXPECT_EQ(c_row, (Words{"-1", "-1", "R_FFIN", c_row[3], "-1"}));
+    EXPECT_EQ(dn_row, (Words{"-1", "-1", "R_FFIN1", dn_row[3], "0"}));
+    EXPECT_NE(c_row[3], dn_row[3]);
+    const std::string q_first = std::to_string(q->mark), q_last = std::to_string(q->mark + 1);
+    EXPECT_EQ(row_of(text, "Ninit", q->mark), (Words{q_last, "-1", "R_NOT", "0", "-1"}));
+    EXPECT_EQ(row_of(text, "Ninit", q->mark + 1), (Words{"-1", q_first, "R_MONITOR", "0", "-1"}));
+    EXPECT_EQ(row_of(text, "Ginit", 1), Words{});
+    // Pin records hold their net's first value: dn starts at 1.
+    EXPECT_EQ(row_of(text, "Pinit", std::stoi(dn_row[3])), (Words{"1", "0"}));
+    EXPECT_EQ(row_of(text, "Pinit", std::stoi(c_row[3])), (Words{"0", "0"}));
+    EXPECT_EQ(row_of(text, "Finit", 0),
+              (Words{dn_row[3], "-1", c_row[3], "-1", "-1", "-1", "0", q_first, q_last, "-1", "-1"}));
+    EXPECT_NE(text.find(" R_NOT1, R_FFIN, R_FFIN1\n};"), std::string::npos);
+    EXPECT_NE(text.find(",&&NOT1,&&FFIN,&&FFIN1};"), std::string::npos);
+    EXPECT_NE(text.find("r[2] == R_FFIN || r[2] == R_FFIN1"), std::string::npos);
+
+    BuiltSim sim = build_sim(nw);
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
+    EXPECT_EQ(sim.run("1\n1\n0\n1\n1\n").out, "0\n1\n0\n0\n1\n");
 }
 
 TEST_F(Records, NamesCannotEndTheClosingComment)

@@ -36,9 +36,11 @@ protected:
 TEST_F(Genmain, MainLoopFollowsTheOptions)
 {
     const std::string head =
-        "\n\nmain(argc,argv)\nint argc;\nchar **argv;\n{\n   int goodvec;\n\n   vcd_open(argc,argv);\n"
+        "\n\n#include <stdlib.h>\n\nint getvec(FILE *ifile,FILE *ofile);\nvoid putvec(FILE *ifile);\n"
+        "int xtoi(char *is);\n\nint main(int argc, char **argv)\n{\n   int goodvec;\n\n   vcd_open(argc,argv);\n"
         "   goodvec = getvec(stdin,stdout);\n   while (goodvec)\n   {\n";
-    const std::string tail = "      goodvec = getvec(stdin,stdout);\n   }\n   vcd_close();\n}\n\ngetvec(ifile,ofile)\n";
+    const std::string tail =
+        "      goodvec = getvec(stdin,stdout);\n   }\n   vcd_close();\n   return 0;\n}\n\nstatic void getvecline(";
     struct {
         int noprint, readonly;
         std::string body;
@@ -52,7 +54,7 @@ TEST_F(Genmain, MainLoopFollowsTheOptions)
         noprint = k.noprint;
         readonly = k.readonly;
         std::string text = main_text();
-        std::size_t main_at = text.find("\n\nmain(");
+        std::size_t main_at = text.find("\n\n#include <stdlib.h>\n\nint getvec(");
         ASSERT_NE(main_at, std::string::npos);
         EXPECT_NE(text.substr(0, main_at).find("static void vcd_dump(void)"), std::string::npos);
         EXPECT_EQ(text.substr(main_at, head.size() + k.body.size() + tail.size()), head + k.body + tail)
@@ -66,11 +68,11 @@ TEST_F(Genmain, PortLinesUseWidthMasksAndDigits)
     EXPECT_NE(text.find("   static int ivec[3];\n"), std::string::npos);
     EXPECT_NE(text.find("   A = ivec[0]&255;\n   B = ivec[1];\n   C = ivec[2]&2147483647;\n   return 1;\n}\n\n"),
               std::string::npos);
-    EXPECT_NE(text.find("putvec(ifile)\nFILE *ifile;\n{\n"
+    EXPECT_NE(text.find("void putvec(FILE *ifile)\n{\n"
                         "   fprintf(ifile,\"%1.1x\",X&1);\n"
                         "   fprintf(ifile,\",%3.3x\",Y&4095);\n"
                         "   fprintf(ifile,\",%8.8x\",Z);\n"
-                        "   putc('\\n',ifile);\n}\n\nxtoi(is)\n"),
+                        "   putc('\\n',ifile);\n}\n\nint xtoi(char *is)\n"),
               std::string::npos)
         << text;
     EXPECT_TRUE(text.ends_with("      }\n   }\n   return rv;\n}\n"));

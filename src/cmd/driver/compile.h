@@ -7,8 +7,9 @@
 #include "model/program.h"
 
 // The compile command's words: compiler, C file, library words, "-o", base.
-// The library text (LIBDRIVER, or cktfunc's built-in default) is split into
-// words at blanks; the file names stay single words.
+// The compiler (CC, or the program's default) and the library text
+// (LIBDRIVER, or cktfunc's built-in default) are split into words at blanks;
+// the file names stay single words.
 std::vector<std::string> compile_words(const ProgramTraits& traits, const std::string& cfile,
                                        const std::string& base);
 
