@@ -189,7 +189,7 @@ struct DumpCase {
 std::vector<DumpCase> dump_cases()
 {
     const std::string adder = read_file(SOURCE_DIR "/examples/adder.ckt");
-    RunResult c432 = run_program({TOOLS_DIR "/bench2ckt", SHARED_DIR "/bench/iscas85/c432.bench"});
+    RunResult c432 = run_program({TOOLS_DIR "/bench2ckt", ISCAS_DIR "/c432.bench"});
     EXPECT_EQ(c432.status, 0) << c432.err;
     const std::string flipflops =
         "seq: circuit\n inputs d, j, k, c\n outputs q, qn, qj, x, p\n"
