@@ -90,7 +90,8 @@ void write_tables(std::FILE* out, std::string_view program, std::string_view top
     std::fputs("static unsigned long vcd_now[VCD_SIGNALS+1], vcd_last[VCD_SIGNALS+1];\n", out);
     std::fputs("static const unsigned char vcd_constant[2] = {0,1};\n", out);
     std::fputs("/* Each signal: the address of its value, the value's type (unsigned char,\n"
-               "   unsigned short, the 32-bit integer, long), its width */\n",
+               "   unsigned short, the 32-bit integer, long, the complement of a long),\n"
+               "   its width */\n",
                out);
     std::fputs("static const struct vcd_signal\n{\n   const void *addr;\n   unsigned char type, width;\n}\n"
                "vcd_signals[VCD_SIGNALS+1] =\n{\n",
@@ -120,7 +121,8 @@ void write_sampler(std::FILE* out)
                  "      case 0: v = *(const unsigned char *)s->addr; break;\n"
                  "      case 1: v = *(const unsigned short *)s->addr; break;\n"
                  "      case 2: v = *(const unsigned %s *)s->addr; break;\n"
-                 "      default: v = *(const unsigned long *)s->addr; break;\n"
+                 "      case 3: v = *(const unsigned long *)s->addr; break;\n"
+                 "      default: v = !*(const long *)s->addr; break;\n"
                  "      }\n"
                  "      vcd_now[i] = s->width >= 32 ? v & 0xffffffffUL : v & ((1UL << s->width) - 1);\n"
                  "   }\n"

@@ -23,8 +23,9 @@
 namespace cgen {
 
 // The C type of the object that holds a signal's value. word32 is the
-// 32-bit integer of the target (cgen::word32()).
-enum class VcdType { uchar, ushort, word32, ulong };
+// 32-bit integer of the target (cgen::word32()); not_long is a long whose
+// logical complement is the value (a one-bit flip-flop's second output).
+enum class VcdType { uchar, ushort, word32, ulong, not_long };
 
 // One dumped signal: its flattened source name, width in bits (1 to 32),
 // and the C object that holds its value after a vector's evaluation (an

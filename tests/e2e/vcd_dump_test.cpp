@@ -207,7 +207,7 @@ std::vector<DumpCase> dump_cases()
         {"example adder", adder, read_file(SOURCE_DIR "/examples/adder.vec"), {Sim::func, Sim::event}},
         {"flip-flops", flipflops,
          "1 0 0 1\n0 1 0 1\n1 1 1 0\n1 1 1 1\n* comment\n\n0 0 1 1\n0 0 0 0\n1 1 0 1\nquit\n1 1 1 1\n",
-         {Sim::func}},
+         {Sim::func, Sim::event}},
         {"counter", counter, "5 1 0 1\n0 0 1 1\n0 0 1 0\n0 0 1 1\nf 1 0 1\n0 0 1 1\n0 0 1 1\n", {Sim::func}},
         {"c432", c432.out, random_vector_text(c432.out, 60, 17), {Sim::func, Sim::event}},
     };
