@@ -10,4 +10,6 @@ namespace funcgen {
 void makec(network* top, std::FILE* out);
 // The standard main program.
 void genmain(network* top, std::FILE* out);
+// The waveform dump's tables and functions (written by genmain).
+void write_waveform_support(network* top, std::FILE* out);
 }  // namespace funcgen

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "asmrom/asmaudit.h"
+#include "cgen/vcd.h"
 #include "check/audit.h"
 #include "cmd/driver/compile.h"
 #include "cmd/driver/options.h"
@@ -131,6 +132,7 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     audit(top, 0);
     stop_if_bad();
 
+    if (writes_standard_main(streams.pre)) cgen::write_vcd_usage(streams.out);
     backend.makec(top, streams.out);
     if (profile) finish(100);
     stop_if_bad();

@@ -143,6 +143,11 @@ void remove_description(Preprocessed& pre)
     pre.description.clear();
 }
 
+bool writes_standard_main(const Preprocessed& pre)
+{
+    return !pre.active || pre.driver_status != 0 || program().which == Program::event;
+}
+
 void write_main_part(Preprocessed& pre, network* top, std::FILE* out,
                      void (*genmain)(network*, std::FILE*))
 {

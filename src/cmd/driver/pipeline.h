@@ -24,6 +24,9 @@ Preprocessed run_pipeline(const std::string& input);
 // Removes the description file once it has been parsed.
 void remove_description(Preprocessed& pre);
 
+// True when write_main_part will write the standard main program.
+bool writes_standard_main(const Preprocessed& pre);
+
 // The main part of the simulator in preprocessing mode. With a usable
 // driver file: the run-time dictionary and the converted driver file
 // (cktfunc), or a one-line notice and the standard main program (cktevent,
