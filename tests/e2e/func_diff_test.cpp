@@ -41,7 +41,9 @@ protected:
         RunResult e = run_program({event}, vectors, dir_);
         EXPECT_FALSE(f.out.empty()) << name;
         EXPECT_EQ(f.out, e.out) << name;
-        if (with_messages) EXPECT_EQ(f.err, e.err) << name;
+        if (with_messages) {
+            EXPECT_EQ(f.err, e.err) << name;
+        }
     }
 
     TempDir tmp_;

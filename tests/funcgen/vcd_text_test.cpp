@@ -46,7 +46,7 @@ TEST(VcdText, IdentifierCodesArePrintableAndDistinct)
 TEST(VcdText, HeaderNestsScopesByPrefix)
 {
     std::vector<cgen::VcdSignal> signals = {
-        {"a", 1}, {"h1.s", 1}, {"h2.g.t", 4}, {"h1.en.l", 1}, {"e.L", 1}, {"x y.z", 32},
+        {"a", 1, ""}, {"h1.s", 1, ""}, {"h2.g.t", 4, ""}, {"h1.en.l", 1, ""}, {"e.L", 1, ""}, {"x y.z", 32, ""},
     };
     EXPECT_EQ(cgen::vcd_header("cktfunc", "my top", signals),
               "$version\n   cktfunc simulator of my%20top\n$end\n"
