@@ -10,4 +10,9 @@ namespace funcgen {
 void makec(network* top, std::FILE* out);
 // The standard main program.
 void genmain(network* top, std::FILE* out);
+// Option -O: the bit-parallel simulator (complete, main included) where
+// the circuit allows it, else makec; then, after the latter, the fast main
+// program.
+void fast_makec(network* top, std::FILE* out);
+void fast_genmain(network* top, std::FILE* out);
 }  // namespace funcgen

@@ -131,11 +131,13 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     audit(top, 0);
     stop_if_bad();
 
-    backend.makec(top, streams.out);
+    // A driver file brings its own main part, written for the default code.
+    const bool fast_main = options.fast && backend.fast_makec && !uses_driver_file(streams.pre);
+    (fast_main ? backend.fast_makec : backend.makec)(top, streams.out);
     if (profile) finish(100);
     stop_if_bad();
 
-    write_main_part(streams.pre, top, streams.out, backend.genmain);
+    write_main_part(streams.pre, top, streams.out, fast_main ? backend.fast_genmain : backend.genmain);
     if (streams.out != stdout)
         std::fclose(streams.out);
     else
@@ -144,7 +146,7 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
 
     if (!streams.cfile.empty()) {
         if (options.preprocess) std::fputs("Doing C compilation\n", stderr);
-        if (!run_command(compile_words(program(), streams.cfile, streams.base)))
+        if (!run_command(compile_words(program(), streams.cfile, streams.base, options.fast)))
             stop("C compilation failed\n");
     }
     finish(0);

@@ -142,6 +142,11 @@ void remove_description(Preprocessed& pre)
     pre.description.clear();
 }
 
+bool uses_driver_file(const Preprocessed& pre)
+{
+    return pre.active && pre.driver_status == 0 && program().which == Program::func;
+}
+
 void write_main_part(Preprocessed& pre, network* top, std::FILE* out,
                      void (*genmain)(network*, std::FILE*))
 {

@@ -24,6 +24,9 @@ Preprocessed run_pipeline(const std::string& input);
 // Removes the description file once it has been parsed.
 void remove_description(Preprocessed& pre);
 
+// Whether the main part comes from a usable driver file (cktfunc).
+bool uses_driver_file(const Preprocessed& pre);
+
 // The main part of the simulator in preprocessing mode. With a usable
 // driver file: the run-time dictionary and the converted driver file
 // (cktfunc), or a one-line notice and the standard main program (cktevent,

@@ -1,0 +1,159 @@
+#include "funcgen/bitparallel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cgen/ctext.h"
+#include "cgen/pieces.h"
+#include "cgen/vectorio.h"
+#include "model/conngbls.h"
+
+namespace funcgen {
+namespace {
+
+const char* join_text(BitOpKind kind)
+{
+    switch (kind) {
+    case BitOpKind::bit_and: return " & ";
+    case BitOpKind::bit_or: return " | ";
+    case BitOpKind::bit_xor: return " ^ ";
+    case BitOpKind::copy: break;
+    }
+    return "";
+}
+
+// Net words are separate variables: the C compiler handles long runs of
+// statements over them much faster than over one array.
+std::string word(int w) { return "bp_n" + std::to_string(w); }
+
+void write_op(const BitOp& op, std::FILE* out)
+{
+    std::string text = "   " + word(op.out) + " = " + (op.invert ? "~(" : "");
+    for (std::size_t i = 0; i < op.in.size(); ++i) {
+        if (i > 0) text += join_text(op.kind);
+        text += word(op.in[i]);
+    }
+    text += op.invert ? ");\n" : ";\n";
+    std::fputs(text.c_str(), out);
+}
+
+// A constant table of the addresses of net words (a null one when empty).
+void write_table(const char* name, const std::vector<int>& words, std::FILE* out)
+{
+    std::fprintf(out, "static uint64_t *const %s[%zu] = {", name, std::max<std::size_t>(words.size(), 1));
+    for (std::size_t i = 0; i < words.size(); ++i)
+        std::fprintf(out, "%s&%s,", i % 8 ? " " : "\n   ", word(words[i]).c_str());
+    std::fputs(words.empty() ? "0};\n" : "\n};\n", out);
+}
+
+const char* const batch_text = R"(
+static size_t bp_line_at[64];  /* where each vector's output line goes */
+static int bp_count;           /* vectors in the batch */
+
+static void bp_take(const char *p, int lane)
+{
+   int i;
+   uint32_t v;
+   for (i = 0; i < BP_INPUTS; i++)
+   {
+      p = vin_field(p, &v);
+      if (!p) return;
+      *bp_in[i] |= (uint64_t)(v & 1) << lane;
+   }
+}
+
+static void bp_finish(void)
+{
+   int i, k;
+   if (bp_count == 0) return;
+   if (BP_EVALUATE) bp_evaluate();
+   if (BP_PRINT)
+   {
+      for (i = 0; i < BP_OUTPUTS; i++)
+      {
+         uint64_t w = *bp_out[i];
+         for (k = 0; k < bp_count; k++) vout_buf[bp_line_at[k] + 2 * (size_t)i] = (char)('0' + ((w >> k) & 1));
+      }
+   }
+   for (i = 0; i < BP_INPUTS; i++) *bp_in[i] = 0;
+   bp_count = 0;
+}
+
+int main(void)
+{
+   static char line_text[2 * BP_OUTPUTS + 1];
+   size_t line_size = BP_OUTPUTS ? 2 * (size_t)BP_OUTPUTS : 1;
+   size_t len;
+   int i;
+   for (i = 0; i < BP_OUTPUTS; i++)
+   {
+      line_text[2 * i] = '0';
+      line_text[2 * i + 1] = ',';
+   }
+   line_text[line_size - 1] = '\n';
+   bp_start();
+   for (i = 0; i < BP_INPUTS; i++) *bp_in[i] = 0;
+   for (;;)
+   {
+      char *line = vin_next(&len);
+      int kind;
+      if (!line)
+      {
+         bp_finish();
+         if (!vin_more()) break;
+         continue;
+      }
+      kind = vin_kind(line, len);
+      if (kind == VIN_QUIT) break;
+      if (kind == VIN_ECHO)
+      {
+         vout_echo(line, len);
+         continue;
+      }
+      if (!BP_EVALUATE) continue;
+      bp_take(line, bp_count);
+      if (BP_PRINT)
+      {
+         bp_line_at[bp_count] = vout_room(line_size);
+         memcpy(vout_buf + bp_line_at[bp_count], line_text, line_size);
+      }
+      if (++bp_count == 64) bp_finish();
+   }
+   bp_finish();
+   vout_flush();
+   return 0;
+}
+)";
+
+}  // namespace
+
+void write_bit_network(const BitPlan& plan, std::FILE* out)
+{
+    std::fputs("\n/* one bit per vector in each net word */\n", out);
+    for (int w = 0; w < plan.words; ++w) {
+        std::string text = (w % 8 == 0 ? "static uint64_t " : ", ") + word(w);
+        if (w % 8 == 7 || w + 1 == plan.words) text += ";\n";
+        std::fputs(text.c_str(), out);
+    }
+    cgen::FunctionPieces start(out, "bp_start");
+    for (int w : plan.all_ones) std::fprintf(start.statement(), "   %s = ~(uint64_t)0;\n", word(w).c_str());
+    start.finish();
+    cgen::FunctionPieces evaluate(out, "bp_evaluate", "void", "", 1000);
+    for (const BitOp& op : plan.ops) {
+        std::FILE* f = evaluate.statement();
+        std::fprintf(f, "   /* gate %s */\n", cgen::comment_text(op.source->name()).c_str());
+        write_op(op, f);
+    }
+    evaluate.finish();
+}
+
+void write_bit_main(const BitPlan& plan, std::FILE* out)
+{
+    std::fprintf(out, "#define BP_INPUTS %zu\n#define BP_OUTPUTS %zu\n#define BP_EVALUATE %d\n#define BP_PRINT %d\n",
+                 plan.inputs.size(), plan.outputs.size(), readonly ? 0 : 1, readonly || noprint ? 0 : 1);
+    write_table("bp_in", plan.inputs, out);
+    write_table("bp_out", plan.outputs, out);
+    std::fputs(batch_text, out);
+}
+
+}  // namespace funcgen

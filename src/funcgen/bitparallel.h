@@ -1,0 +1,20 @@
+// C text of the bit-parallel simulator (option -O on circuits of one-bit
+// simple gates): net words, the evaluation of a plan, and a main program
+// that reads up to 64 vectors, evaluates them in one pass and prints their
+// lines in order, comment lines in their places.
+#pragma once
+
+#include <cstdio>
+
+#include "funcgen/bitplan.h"
+
+namespace funcgen {
+
+// The net words (bp_nK for net K of the plan), their start values (bp_start()) and the plan's
+// operations (bp_evaluate()), for any program that drives the words.
+void write_bit_network(const BitPlan& plan, std::FILE* out);
+
+// The vector reader and printer and main; after write_bit_network.
+void write_bit_main(const BitPlan& plan, std::FILE* out);
+
+}  // namespace funcgen
