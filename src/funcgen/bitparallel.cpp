@@ -50,15 +50,28 @@ const char* const batch_text = R"(
 static size_t bp_line_at[64];  /* where each vector's output line goes */
 static int bp_count;           /* vectors in the batch */
 
+static uint64_t bp_lanes[BP_INPUTS + 1];  /* the batch's input bits */
+
+/* Only the last digit of a field counts for a one-bit input. The common
+   line of one-character fields and single blanks takes the short loop;
+   from the first field that differs on, the general field reader. */
 static void bp_take(const char *p, int lane)
 {
    int i;
    uint32_t v;
    for (i = 0; i < BP_INPUTS; i++)
    {
+      unsigned char c = (unsigned char)p[0];
+      if (vin_stop[c] || (p[1] != ' ' && p[1] != '\0')) break;
+      bp_lanes[i] |= (uint64_t)(vin_digit[c] & 1) << lane;
+      if (p[1] == '\0') return;
+      p += 2;
+   }
+   for (; i < BP_INPUTS; i++)
+   {
       p = vin_field(p, &v);
       if (!p) return;
-      *bp_in[i] |= (uint64_t)(v & 1) << lane;
+      bp_lanes[i] |= (uint64_t)(v & 1) << lane;
    }
 }
 
@@ -66,6 +79,11 @@ static void bp_finish(void)
 {
    int i, k;
    if (bp_count == 0) return;
+   for (i = 0; i < BP_INPUTS; i++)
+   {
+      *bp_in[i] = bp_lanes[i];
+      bp_lanes[i] = 0;
+   }
    if (BP_EVALUATE) bp_evaluate();
    if (BP_PRINT)
    {
@@ -75,7 +93,6 @@ static void bp_finish(void)
          for (k = 0; k < bp_count; k++) vout_buf[bp_line_at[k] + 2 * (size_t)i] = (char)('0' + ((w >> k) & 1));
       }
    }
-   for (i = 0; i < BP_INPUTS; i++) *bp_in[i] = 0;
    bp_count = 0;
 }
 
@@ -92,7 +109,6 @@ int main(void)
    }
    line_text[line_size - 1] = '\n';
    bp_start();
-   for (i = 0; i < BP_INPUTS; i++) *bp_in[i] = 0;
    for (;;)
    {
       char *line = vin_next(&len);

@@ -131,8 +131,10 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     audit(top, 0);
     stop_if_bad();
 
-    // A driver file brings its own main part, written for the default code.
-    const bool fast_main = options.fast && backend.fast_makec && !uses_driver_file(streams.pre);
+    // Fast mode needs a back end that has one. A driver file brings its own
+    // main part, written for the default code.
+    const bool fast = options.fast && backend.fast_makec;
+    const bool fast_main = fast && !uses_driver_file(streams.pre);
     (fast_main ? backend.fast_makec : backend.makec)(top, streams.out);
     if (profile) finish(100);
     stop_if_bad();
@@ -146,7 +148,7 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
 
     if (!streams.cfile.empty()) {
         if (options.preprocess) std::fputs("Doing C compilation\n", stderr);
-        if (!run_command(compile_words(program(), streams.cfile, streams.base, options.fast)))
+        if (!run_command(compile_words(program(), streams.cfile, streams.base, fast)))
             stop("C compilation failed\n");
     }
     finish(0);
