@@ -67,6 +67,12 @@ static void bp_take(const char *p, int lane)
       if (p[1] == '\0') return;
       p += 2;
    }
+   if (i > 0)
+   {
+      /* the rest of the separator after the last short field */
+      while (*p == ' ' || *p == '\t') p++;
+      if (*p == ',') p++;
+   }
    for (; i < BP_INPUTS; i++)
    {
       p = vin_field(p, &v);

@@ -195,7 +195,7 @@ TEST_F(FastMode, VectorFormatEdgeCases)
         {"last line without a line end", "1 1 1\n0 1 1"},
         {"last comment without a line end", "1 1 1\n* tail"},
         {"missing and extra fields", "1\n1 1\n1 1 1 1 1 1 1 1\n\t 1 \t\n"},
-        {"commas and blanks", "1,1,0\n1 , 0 ,1\n,1,\n1,,1\n  ,  ,1\n"},
+        {"commas and blanks", "1,1,0\n1 , 0 ,1\n,1,\n1,,1\n  ,  ,1\n1 1 ,0\n0 1\t, 1\n"},
         {"non-hex characters count as digit 0", "x1 g 1z\nfe 0x13 G\n12345678901 ABCDEF 7\n1\r\n"},
         {"carriage return ends no field", "1 1 1\r\n"},
         {"zero byte cuts echo and fields", std::string("* a\0b\n1 1\0 1\n0 1 1\n", 19)},
