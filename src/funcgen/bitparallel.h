@@ -10,11 +10,19 @@
 
 namespace funcgen {
 
-// The net words (bp_nK for net K of the plan), their start values (bp_start()) and the plan's
-// operations (bp_evaluate()), for any program that drives the words.
-void write_bit_network(const BitPlan& plan, std::FILE* out);
+// The evaluation as straight code (one statement per operation, in
+// functions of bounded size) or, for large circuits, as a table of
+// operations and a loop over it, which the C compiler digests at once.
+enum class BitCode { straight, table };
+
+constexpr std::size_t straight_code_limit = 20000;  // operations
+BitCode code_form(const BitPlan& plan);
+
+// The net words, their start values (bp_start()) and the plan's operations
+// (bp_evaluate()), for any program that drives the words.
+void write_bit_network(const BitPlan& plan, BitCode form, std::FILE* out);
 
 // The vector reader and printer and main; after write_bit_network.
-void write_bit_main(const BitPlan& plan, std::FILE* out);
+void write_bit_main(const BitPlan& plan, BitCode form, std::FILE* out);
 
 }  // namespace funcgen

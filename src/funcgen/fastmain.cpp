@@ -108,8 +108,9 @@ void fast_makec(network* nw, std::FILE* out)
         if (std::optional<BitPlan> plan = plan_bit_parallel(nw)) {
             std::fputs("/* bit-parallel simulator: 64 vectors per pass */\n", out);
             cgen::write_vector_io(out);
-            write_bit_network(*plan, out);
-            write_bit_main(*plan, out);
+            BitCode form = code_form(*plan);
+            write_bit_network(*plan, form, out);
+            write_bit_main(*plan, form, out);
             return;
         }
     }
