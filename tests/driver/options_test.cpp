@@ -64,6 +64,7 @@ TEST(BaseName, CutsAtTheFirstDotOfTheLastComponent)
 
 TEST(Compile, CommandTextAndWords)
 {
+    unsetenv("CC");
     unsetenv("LIBDRIVER");
     select_program(Program::event);
     EXPECT_EQ(compile_text(program(), "adder.c", "adder"), "gcc adder.c  -o adder\n");
@@ -91,11 +92,42 @@ TEST(Compile, FastModeOptimisesLast)
 
 TEST(Compile, CktfuncLinksTheRunTimeLibraryByDefault)
 {
+    unsetenv("CC");
     unsetenv("LIBDRIVER");
     select_program(Program::func);
     std::vector<std::string> words = compile_words(program(), "x.c", "x");
     ASSERT_EQ(words.size(), 5u);
     EXPECT_NE(words[2].find("libcktdriver.a"), std::string::npos) << words[2];
+}
+
+// CC replaces the compiler word of either program and is split into words
+// like LIBDRIVER; a CC without any word leaves the default.
+TEST(Compile, EnvironmentChoosesTheCompiler)
+{
+    struct Case {
+        Program which;
+        const char* cc;  // nullptr: unset
+        std::vector<std::string> words;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Program::event, nullptr, {"gcc", "a.c", "-o", "a"}, "gcc a.c  -o a\n"},
+        {Program::event, "clang-16", {"clang-16", "a.c", "-o", "a"}, "clang-16 a.c  -o a\n"},
+        {Program::func, "gcc  -std=gnu99 -O2", {"gcc", "-std=gnu99", "-O2", "a.c", "-lm", "-o", "a"},
+         "gcc  -std=gnu99 -O2 a.c -lm -o a\n"},
+        {Program::func, " \t", {"cc", "a.c", "-lm", "-o", "a"}, "cc a.c -lm -o a\n"},
+        {Program::func, "", {"cc", "a.c", "-lm", "-o", "a"}, "cc a.c -lm -o a\n"},
+    };
+    for (const Case& c : cases) {
+        if (c.cc) setenv("CC", c.cc, 1);
+        else unsetenv("CC");
+        setenv("LIBDRIVER", c.which == Program::func ? "-lm" : "", 1);
+        select_program(c.which);
+        EXPECT_EQ(compile_words(program(), "a.c", "a"), c.words) << (c.cc ? c.cc : "unset");
+        EXPECT_EQ(compile_text(program(), "a.c", "a"), c.text) << (c.cc ? c.cc : "unset");
+    }
+    unsetenv("CC");
+    unsetenv("LIBDRIVER");
 }
 
 }  // namespace

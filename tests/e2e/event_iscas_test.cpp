@@ -1,10 +1,14 @@
 // Every ISCAS-85 circuit: converted by bench2ckt, compiled by cktevent and
-// run on seeded random vectors against the reference evaluator.
+// run on seeded random vectors against the reference evaluator; the C file
+// cktevent wrote also builds with the strict, optimising and clang
+// settings, and those simulators print the same.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "event_build.h"
+#include "eventgen/c_compilers.h"
+#include "support/csim.h"
 
 namespace {
 
@@ -34,6 +38,14 @@ TEST_P(EventIscas, MatchesTheReferenceEvaluator)
     RunResult result = build.run(expected.input);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, expected.output);
+
+    const std::string text = read_file(build.path(".c"));
+    for (const CCompiler& cc : event_c_compilers()) {
+        SCOPED_TRACE(cc.what);
+        BuiltSim sim = compile_c(text, cc.command);
+        ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
+        EXPECT_EQ(sim.run(expected.input).out, result.out);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Iscas85, EventIscas, testing::ValuesIn(iscas_circuits()),

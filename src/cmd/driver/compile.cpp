@@ -20,18 +20,29 @@ std::string library_text(const ProgramTraits& traits)
     return traits.which == Program::func ? CKT_DEFAULT_LIBDRIVER : "";
 }
 
-const char* compiler(const ProgramTraits& traits)
+// The compiler command: CC when it holds a word; otherwise "cc" for cktfunc
+// and "gcc" for cktevent.
+std::string compiler_text(const ProgramTraits& traits)
 {
+    const char* value = std::getenv("CC");
+    if (value && std::string(value).find_first_not_of(" \t") != std::string::npos) return value;
     return traits.which == Program::func ? "cc" : "gcc";
+}
+
+void append_words(std::vector<std::string>& words, const std::string& text)
+{
+    std::istringstream in(text);
+    for (std::string word; in >> word;) words.push_back(word);
 }
 }  // namespace
 
 std::vector<std::string> compile_words(const ProgramTraits& traits, const std::string& cfile,
                                        const std::string& base, bool optimise)
 {
-    std::vector<std::string> words{compiler(traits), cfile};
-    std::istringstream library(library_text(traits));
-    for (std::string word; library >> word;) words.push_back(word);
+    std::vector<std::string> words;
+    append_words(words, compiler_text(traits));
+    words.push_back(cfile);
+    append_words(words, library_text(traits));
     words.push_back("-o");
     words.push_back(base);
     if (optimise) words.push_back(optimise_word);
@@ -41,8 +52,8 @@ std::vector<std::string> compile_words(const ProgramTraits& traits, const std::s
 std::string compile_text(const ProgramTraits& traits, const std::string& cfile,
                          const std::string& base, bool optimise)
 {
-    return std::string(compiler(traits)) + " " + cfile + " " + library_text(traits) + " -o " +
-           base + (optimise ? std::string(" ") + optimise_word : "") + "\n";
+    return compiler_text(traits) + " " + cfile + " " + library_text(traits) + " -o " + base +
+           (optimise ? std::string(" ") + optimise_word : "") + "\n";
 }
 
 bool run_command(const std::vector<std::string>& words) { return run_process(words) == 0; }
