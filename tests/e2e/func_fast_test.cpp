@@ -199,6 +199,8 @@ TEST_F(FastMode, VectorFormatEdgeCases)
         {"non-hex characters count as digit 0", "x1 g 1z\nfe 0x13 G\n12345678901 ABCDEF 7\n1\r\n"},
         {"carriage return ends no field", "1 1 1\r\n"},
         {"zero byte cuts echo and fields", std::string("* a\0b\n1 1\0 1\n0 1 1\n", 19)},
+        {"lines of any length", std::string(6000, ' ') + "1 1 1" + std::string(7000, '0') + "\n* " +
+                                    std::string(9000, 'c') + "\n" + std::string(5000, '1') + " 1\n"},
         {"batch of 1", batch(4, 1, 1)},
         {"batch of 63", batch(4, 63, 2)},
         {"batch of 64", batch(4, 64, 3)},
