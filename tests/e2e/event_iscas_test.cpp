@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "event_build.h"
-#include "eventgen/c_compilers.h"
+#include "support/ccompilers.h"
 #include "support/csim.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 std::vector<std::string> iscas_circuits()
 {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(SHARED_DIR "/bench/iscas85"))
+    for (const auto& entry : fs::directory_iterator(ISCAS_DIR))
         if (entry.path().extension() == ".bench") names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
@@ -27,7 +27,7 @@ class EventIscas : public testing::TestWithParam<std::string> {};
 
 TEST_P(EventIscas, MatchesTheReferenceEvaluator)
 {
-    const std::string bench = SHARED_DIR "/bench/iscas85/" + GetParam() + ".bench";
+    const std::string bench = ISCAS_DIR "/" + GetParam() + ".bench";
     RunResult converted = run_program({TOOLS_DIR "/bench2ckt", bench});
     ASSERT_EQ(converted.status, 0) << converted.err;
 
@@ -40,8 +40,8 @@ TEST_P(EventIscas, MatchesTheReferenceEvaluator)
     EXPECT_EQ(result.out, expected.output);
 
     const std::string text = read_file(build.path(".c"));
-    for (const CCompiler& cc : event_c_compilers()) {
-        SCOPED_TRACE(cc.what);
+    for (const CCompiler& cc : event_compilers()) {
+        SCOPED_TRACE(cc.name);
         BuiltSim sim = compile_c(text, cc.command);
         ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
         EXPECT_EQ(sim.run(expected.input).out, result.out);

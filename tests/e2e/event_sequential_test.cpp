@@ -7,7 +7,7 @@
 
 #include "ckt_sim.h"
 #include "event_build.h"
-#include "eventgen/c_compilers.h"
+#include "support/ccompilers.h"
 #include "support/csim.h"
 
 namespace {
@@ -59,7 +59,7 @@ const SequentialCase cases[] = {
 TEST(EventSequential, HandMadeCircuits)
 {
     TempDir dir;
-    const std::vector<CCompiler> compilers = event_c_compilers();
+    const std::vector<CCompiler> compilers = event_compilers();
     for (const SequentialCase& c : cases) {
         EventBuild build(c.description);
         ASSERT_TRUE(build.built()) << c.what << "\n" << build.compile().err;
@@ -69,7 +69,7 @@ TEST(EventSequential, HandMadeCircuits)
 
         const std::string text = read_file(build.path(".c"));
         for (const CCompiler& cc : compilers) {
-            SCOPED_TRACE(std::string(c.what) + ", " + cc.what);
+            SCOPED_TRACE(std::string(c.what) + ", " + cc.name);
             BuiltSim sim = compile_c(text, cc.command);
             ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
             EXPECT_EQ(sim.compile.err, "");

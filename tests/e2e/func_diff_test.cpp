@@ -96,7 +96,7 @@ TEST_F(FuncDiff, Iscas85)
 {
     std::string converter = std::string(TOOLS_DIR) + "/bench2ckt";
     if (!fs::exists(converter)) GTEST_SKIP() << "bench2ckt is not built yet";
-    for (const auto& entry : fs::directory_iterator(std::string(SHARED_DIR) + "/bench/iscas85")) {
+    for (const auto& entry : fs::directory_iterator(std::string(ISCAS_DIR))) {
         if (entry.path().extension() != ".bench") continue;
         RunResult converted = run_program({converter, entry.path().string()}, "", dir_);
         ASSERT_EQ(converted.status, 0) << converted.err;

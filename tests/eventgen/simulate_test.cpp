@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "c_compilers.h"
+#include "support/ccompilers.h"
 #include "model/conngbls.h"
 #include "model/program.h"
 #include "simbuild.h"
@@ -100,7 +100,7 @@ TEST(Simulate, MatchesReferenceOnRandomVectors)
         {"9-input and", [] { return wide_and(9); }},
         {"12-input and", [] { return wide_and(12); }},
     };
-    const std::vector<CCompiler> compilers = event_c_compilers();
+    const std::vector<CCompiler> compilers = event_compilers();
     for (const Case& c : cases) {
         reset_globals();
         network* nw = c.build();
@@ -108,7 +108,7 @@ TEST(Simulate, MatchesReferenceOnRandomVectors)
         auto vectors = refeval::test_vectors(nw->input_count, 300, 7);
         refeval::Expected expected = refeval::expect(nw, vectors);
         for (const CCompiler& cc : compilers) {
-            SCOPED_TRACE(std::string(c.what) + ", " + cc.what);
+            SCOPED_TRACE(std::string(c.what) + ", " + cc.name);
             BuiltSim sim = compile_c(text, cc.command);
             ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
             EXPECT_EQ(sim.compile.err, "");

@@ -2,12 +2,25 @@
 
 #include <gtest/gtest.h>
 
-CCompiler strict_gcc()
+#include <utility>
+
+namespace {
+const std::vector<std::string> strict_flags{"-std=gnu99",
+                                            "-Werror=implicit-int",
+                                            "-Werror=implicit-function-declaration",
+                                            "-Werror=int-conversion",
+                                            "-Werror=incompatible-pointer-types",
+                                            "-Werror=return-type"};
+
+CCompiler with_strict_flags(std::string name, std::string compiler)
 {
-    return {"strict gcc",
-            {"gcc", "-std=gnu99", "-Werror=implicit-int", "-Werror=implicit-function-declaration",
-             "-Werror=int-conversion", "-Werror=incompatible-pointer-types", "-Werror=return-type"}};
+    CCompiler result{std::move(name), {std::move(compiler)}};
+    result.command.insert(result.command.end(), strict_flags.begin(), strict_flags.end());
+    return result;
 }
+}  // namespace
+
+CCompiler strict_gcc() { return with_strict_flags("strict gcc", "gcc"); }
 
 CCompiler clang16() { return {"clang-16", {"clang-16"}}; }
 
@@ -23,6 +36,12 @@ std::vector<CCompiler> modern_compilers(bool with_clang)
     std::vector<CCompiler> list{strict_gcc()};
     if (with_clang) list.push_back(clang16());
     return list;
+}
+
+std::vector<CCompiler> event_compilers()
+{
+    return {{"gcc", {"gcc"}}, strict_gcc(), {"gcc -O2", {"gcc", "-O2"}},
+            with_strict_flags("strict clang-16", "clang-16")};
 }
 
 void expect_builds_alike(const std::string& label, const std::string& c_text, const std::string& vectors,

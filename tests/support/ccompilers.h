@@ -32,6 +32,10 @@ bool compiler_available(const CCompiler& compiler);
 // `with_clang` holds.
 std::vector<CCompiler> modern_compilers(bool with_clang);
 
+// The builds an event-driven simulator must survive: gcc as cktevent runs
+// it, strict gcc, gcc with optimisation and clang-16 with the strict flags.
+std::vector<CCompiler> event_compilers();
+
 // Builds `c_text` with every compiler of `compilers` (linking `libraries`
 // after the source), runs each simulator on `vectors` and expects each to
 // build (warnings allowed) and to print what `expected` printed, on

@@ -4,20 +4,32 @@
 #include <sstream>
 
 #include "cmd/driver/process.h"
+#include "cmd/driver/selfpath.h"
 
 #ifndef CKT_DEFAULT_LIBDRIVER
 #define CKT_DEFAULT_LIBDRIVER ""
 #endif
+#ifndef CKT_INSTALLED_LIBDRIVER
+#define CKT_INSTALLED_LIBDRIVER "../lib/ckt/libcktdriver.a"
+#endif
 
 namespace {
 const char* const optimise_word = "-O2";
+
+// cktfunc's run-time library: the installed one beside the executable, else
+// the build tree's.
+std::string default_library()
+{
+    std::string installed = beside_executable(CKT_INSTALLED_LIBDRIVER);
+    return installed.empty() ? CKT_DEFAULT_LIBDRIVER : installed;
+}
 
 // The library text: LIBDRIVER when set; otherwise the run-time library for
 // cktfunc and nothing for cktevent.
 std::string library_text(const ProgramTraits& traits)
 {
     if (const char* value = std::getenv("LIBDRIVER")) return value;
-    return traits.which == Program::func ? CKT_DEFAULT_LIBDRIVER : "";
+    return traits.which == Program::func ? default_library() : "";
 }
 
 // The compiler command: CC when it holds a word; otherwise "cc" for cktfunc
@@ -42,7 +54,11 @@ std::vector<std::string> compile_words(const ProgramTraits& traits, const std::s
     std::vector<std::string> words;
     append_words(words, compiler_text(traits));
     words.push_back(cfile);
-    append_words(words, library_text(traits));
+    if (std::getenv("LIBDRIVER")) {
+        append_words(words, library_text(traits));
+    } else if (std::string library = library_text(traits); !library.empty()) {
+        words.push_back(library);  // one path, blanks and all
+    }
     words.push_back("-o");
     words.push_back(base);
     if (optimise) words.push_back(optimise_word);
