@@ -14,6 +14,8 @@ command -v flex >/dev/null || need+=(flex)
 command -v bison >/dev/null || need+=(bison)
 [ -e /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -x /usr/bin/time ] || need+=(time)
+# vcd2fst and fst2vcd check the waveform dumps of the simulators.
+command -v vcd2fst >/dev/null || need+=(gtkwave)
 if [ "${1:-}" = "--compare" ]; then
     command -v iverilog >/dev/null || need+=(iverilog)
     command -v verilator >/dev/null || need+=(verilator)

@@ -24,4 +24,6 @@ void makec(network* top, std::FILE* out);
 void genIinit(int count, const char* name, std::FILE* out);
 // The standard main program: reads vectors, runs the threaded code, prints.
 void genmain(network* top, std::FILE* out);
+// The waveform dump's tables and functions (written by genmain).
+void write_waveform_support(network* top, std::FILE* out);
 }  // namespace eventgen

@@ -245,6 +245,8 @@ void plan_flipflops(network* nw)
 
 int flipflop_pin_record(const net* n, int j) { return plan.slots.at(n)[j]; }
 
+int flipflop_record(const gate* g) { return plan.index.at(g); }
+
 void write_flipflop_records(network* nw, std::FILE* out)
 {
     if (plan.order.empty()) return;

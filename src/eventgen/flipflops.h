@@ -30,6 +30,8 @@ void plan_flipflops(network* nw);
 // The number of the pin record that reader shadow j of net n keeps when
 // its reader is a flip-flop.
 int flipflop_pin_record(const net* n, int j);
+// Position of flip-flop g in Ffrecs, whose State is its true output.
+int flipflop_record(const gate* g);
 // Pin and flip-flop records with the tables they are filled from, their
 // linking function link_flipflops, the marking helper and the end-of-step
 // function; written after the shadow tables, before link_records.

@@ -32,6 +32,7 @@ void write_main(network* top, std::FILE* out)
     std::fputs("\nint main(int argc, char **argv)\n", out);
     std::fputs("{\n", out);
     std::fputs("   int goodvec;\n\n", out);
+    std::fputs("   vcd_open(argc,argv);\n", out);
     if (count_gates) std::fputs("   gate_count = 0;\n", out);
     // The records are linked by the first call of the threaded function,
     // before any input is spliced into them; with nothing spliced that
@@ -44,11 +45,13 @@ void write_main(network* top, std::FILE* out)
     if (!readonly) {
         for (int i = 0; i < top->input_count; ++i) write_input_splice(out, i, top->inputs()[i]);
         std::fprintf(out, "      %s(stdout);\n", top->cname.c_str());
+        std::fputs("      if (vcd_file) vcd_dump();\n", out);
         if (!noprint) std::fputs("      putvec(stdout);\n", out);
         write_flipflop_step_call(top, out);
     }
     std::fputs("      goodvec = getvec(stdin,stdout);\n", out);
     std::fputs("   }\n", out);
+    std::fputs("   vcd_close();\n", out);
     if (count_gates) std::fputs("   fprintf(stderr,\"Gates Simulated %d\\n\",gate_count);\n", out);
     std::fputs("   return 0;\n", out);
     std::fputs("}\n\n", out);
@@ -58,6 +61,7 @@ void write_main(network* top, std::FILE* out)
 void genmain(network* top, std::FILE* out)
 {
     if (cktbad || !top) return;
+    write_waveform_support(top, out);
     write_main(top, out);
     write_line_reader(out);
     write_getvec(top->input_count, out);

@@ -66,6 +66,7 @@ void link_gate_shadows(int count, std::FILE* out)
                  "      G[i].Down = rtn[r[3]];\n"
                  "      G[i].Schedule = rtn[r[4]];\n"
                  "      G[i].Head = (NSHADOW *)&Head[r[5]];\n"
+                 "      G[i].Value = r[6];\n"
                  "   }\n",
                  count, gate_shadow_fields);
 }

@@ -44,6 +44,7 @@ void write_record_types(std::FILE* out)
                "   void *Down;\n"
                "   void *Schedule;\n"
                "   struct Nshadow *Head;\n"
+               "   long Value; /* the output's value, toggled by QUEUE and DEQUEUE */\n"
                "}\n"
                "GSHADOW;\n\n",
                out);

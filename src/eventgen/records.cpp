@@ -94,17 +94,19 @@ int initial_count(const gate* g)
 }
 
 // Row of a gate shadow: Begin and End (its first output net's shadow
-// block), Up and Down (the counter routines of its count), Schedule, level.
+// block), Up and Down (the counter routines of its count), Schedule, level,
+// the output's initial value.
 void write_gate_shadow(const gate* g, std::FILE* out)
 {
     const net* first = g->output_count > 0 ? g->pins[g->input_count] : nullptr;
     const int begin = first ? first->mark : none;
     const int end = first ? last_shadow(first) : none;
+    const int value = first && first->value ? 1 : 0;
     if (has_counter(g->type)) {
         const int k = initial_count(g);
-        std::fprintf(out, "%d,%d,R_UP%d,R_DN%d,R_QUEUE,%d,\n", begin, end, k, k, g->level);
+        std::fprintf(out, "%d,%d,R_UP%d,R_DN%d,R_QUEUE,%d,%d,\n", begin, end, k, k, g->level, value);
     } else {
-        std::fprintf(out, "%d,%d,R_NONE,R_NONE,R_QUEUE,%d,\n", begin, end, g->level);
+        std::fprintf(out, "%d,%d,R_NONE,R_NONE,R_QUEUE,%d,%d,\n", begin, end, g->level, value);
     }
 }
 
@@ -149,7 +151,7 @@ RecordCounts write_records(network* nw, std::FILE* out)
     }
     if (counts.gates > 0) {
         open_table("Gate shadows: Begin, End (shadow numbers), Up, Down, Schedule\n"
-                   "   (routines), level",
+                   "   (routines), level, output value",
                    "Ginit", out);
         // Flip-flops have records of their own.
         for (const gate* g : nw->gatelist)

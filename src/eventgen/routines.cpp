@@ -84,6 +84,8 @@ void write_counters(const RoutineWriter& w, int limit)
     }
 }
 
+// Every toggle of a gate's output passes through exactly one of QUEUE and
+// DEQUEUE, so the gate's Value follows its output for the waveform dump.
 void write_scheduling(const RoutineWriter& w)
 {
     w.begin("QUEUE");
@@ -92,12 +94,14 @@ void write_scheduling(const RoutineWriter& w)
     w.line("   shp2->Head->Next = shp2->Begin;\n");
     w.line("   shp2->Begin->Prev = shp2->Head;\n");
     w.line("   shp2->Schedule = &&DEQUEUE;\n");
+    w.line("   shp2->Value ^= 1;\n");
     w.line(next_record);
 
     w.begin("DEQUEUE");
     w.line("   shp2->Begin->Prev->Next = shp2->End->Next;\n");
     w.line("   shp2->End->Next->Prev = shp2->Begin->Prev;\n");
     w.line("   shp2->Schedule = &&QUEUE;\n");
+    w.line("   shp2->Value ^= 1;\n");
     w.line(next_record);
 }
 

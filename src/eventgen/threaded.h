@@ -29,7 +29,7 @@ struct RecordCounts {
 };
 // Fields of one net shadow row and of one gate shadow row in the tables.
 inline constexpr int net_shadow_fields = 5;
-inline constexpr int gate_shadow_fields = 6;
+inline constexpr int gate_shadow_fields = 7;
 
 // Numbers the shadows, declares the record arrays and writes the tables
 // the records are filled from.

@@ -11,14 +11,20 @@ bool generated_form(std::string_view name, char letter)
 
 std::string next_generated_name(char letter, int& counter)
 {
-    // "_", the letter and the counter modulo 10^6 in six digits, written by
-    // hand: this runs once per unnamed gate.
+    // "_", the letter and six digits of the counter, written by hand: this
+    // runs once per unnamed gate. Past 999999 the name grows instead of
+    // wrapping round to six digits that are all taken, which would search
+    // for a free name for ever.
     std::string name = "_?000000";
     name[1] = letter;
     do {
-        int value = counter % 1000000;
-        if (value < 0) value += 1000000;
-        for (std::size_t i = name.size() - 1; i >= 2; --i, value /= 10) name[i] = static_cast<char>('0' + value % 10);
+        if (counter > 999999) {
+            name.resize(2);
+            name += std::to_string(counter);
+        } else {
+            int value = counter;
+            for (std::size_t i = name.size() - 1; i >= 2; --i, value /= 10) name[i] = static_cast<char>('0' + value % 10);
+        }
         ++counter;
     } while (dictget(name));
     return name;

@@ -8,6 +8,6 @@
 // decimal digits (possibly none).
 bool generated_form(std::string_view name, char letter);
 
-// The first name "_<letter>" + six digits of `counter` (advanced each try)
-// that the dictionary does not hold.
+// The first name "_<letter>" + the digits of `counter` (six, or more past
+// 999999; advanced each try) that the dictionary does not hold.
 std::string next_generated_name(char letter, int& counter);

@@ -78,11 +78,12 @@ static void vout_hex(char *o, uint32_t value, int digits)
 void write_scalar_main(network* nw, std::FILE* out)
 {
     cgen::write_vector_io(out);
+    write_waveform_support(nw, out);
     std::fputs(hex_text, out);
     std::fprintf(out, "\nstatic uint32_t fv_in[%d];\n\n", nw->input_count > 0 ? nw->input_count : 1);
     write_take_inputs(nw, out);
     std::size_t line_size = write_put_outputs(nw, out);
-    std::fputs("int main(void)\n{\n   size_t len;\n   for (;;)\n   {\n      int i;\n"
+    std::fputs("int main(int argc, char **argv)\n{\n   size_t len;\n   vcd_open(argc,argv);\n   for (;;)\n   {\n      int i;\n"
                "      char *line = vin_next(&len);\n      if (!line)\n      {\n         if (!vin_more()) break;\n"
                "         continue;\n      }\n      i = vin_kind(line, len);\n      if (i == VIN_QUIT) break;\n"
                "      if (i == VIN_ECHO)\n      {\n         vout_echo(line, len);\n         continue;\n      }\n",
@@ -93,10 +94,10 @@ void write_scalar_main(network* nw, std::FILE* out)
                      "         if (p) p = vin_field(p, &v);\n         fv_in[i] = v;\n      }\n      fv_take();\n",
                      nw->input_count);
         if (network_prints(nw)) std::fputs("      vout_flush();\n", out);
-        std::fprintf(out, "      %s();\n", nw->cname.c_str());
+        std::fprintf(out, "      %s();\n      if (vcd_file) vcd_dump();\n", nw->cname.c_str());
         if (!noprint) std::fprintf(out, "      i = (int)vout_room(%zu);\n      fv_put(vout_buf + i);\n", line_size);
     }
-    std::fputs("   }\n   vout_flush();\n   return 0;\n}\n", out);
+    std::fputs("   }\n   vout_flush();\n   vcd_close();\n   return 0;\n}\n", out);
 }
 
 }  // namespace

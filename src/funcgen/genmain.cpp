@@ -17,13 +17,15 @@ void write_lines(std::FILE* out, std::initializer_list<const char*> lines)
 void write_main(network* nw, std::FILE* out)
 {
     write_lines(out, {"\n\n#include <stdlib.h>\n\n", "int getvec(FILE *ifile,FILE *ofile);\n",
-                      "void putvec(FILE *ifile);\n", "int xtoi(char *is);\n", "\nint main(void)\n", "{\n", "   int goodvec;\n\n", "   goodvec = getvec(stdin,stdout);\n",
+                      "void putvec(FILE *ifile);\n", "int xtoi(char *is);\n", "\nint main(int argc, char **argv)\n", "{\n",
+                      "   int goodvec;\n\n", "   vcd_open(argc,argv);\n", "   goodvec = getvec(stdin,stdout);\n",
                       "   while (goodvec)\n", "   {\n"});
     if (!readonly) {
         std::fprintf(out, "      %s();\n", nw->cname.c_str());
+        std::fputs("      if (vcd_file) vcd_dump();\n", out);
         if (!noprint) std::fputs("      putvec(stdout);\n", out);
     }
-    write_lines(out, {"      goodvec = getvec(stdin,stdout);\n", "   }\n", "   return 0;\n", "}\n\n"});
+    write_lines(out, {"      goodvec = getvec(stdin,stdout);\n", "   }\n", "   vcd_close();\n", "   return 0;\n", "}\n\n"});
 }
 
 void clear_vector(std::FILE* out, int n)
@@ -117,6 +119,7 @@ void write_xtoi(std::FILE* out)
 void genmain(network* nw, std::FILE* out)
 {
     if (cktbad || !nw) return;
+    write_waveform_support(nw, out);
     write_main(nw, out);
     write_getvec(nw, out);
     write_putvec(nw, out);

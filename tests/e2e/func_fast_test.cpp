@@ -259,6 +259,25 @@ TEST_F(FastMode, BuildsUnderCurrentCompilers)
     }
 }
 
+// The fast main program of word circuits writes the same waveform dump.
+TEST_F(FastMode, WaveformDumpOfOtherCircuits)
+{
+    Pair p = build_pair("words", word_description);
+    ASSERT_FALSE(p.standard.sim.empty() || p.fast.sim.empty());
+    const std::string vectors = batch(4, 30, 13);
+    std::string dumps[2];
+    const std::string* sims[2] = {&p.standard.sim, &p.fast.sim};
+    for (int k = 0; k < 2; ++k) {
+        std::string file = dir_ + "/dump" + std::to_string(k) + ".vcd";
+        RunResult r = run_program({*sims[k], "--vcd", file}, vectors, dir_);
+        EXPECT_EQ(r.status, 0) << r.err;
+        dumps[k] = read_file(file);
+        dumps[k].erase(0, dumps[k].find("$version"));  // the run's date differs
+    }
+    EXPECT_FALSE(dumps[0].empty());
+    EXPECT_EQ(dumps[1], dumps[0]);
+}
+
 // -p computes without printing, -r only reads; comment lines are echoed.
 TEST_F(FastMode, NoPrintAndReadOnly)
 {

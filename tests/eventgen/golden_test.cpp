@@ -38,6 +38,7 @@ typedef struct Gshadow
    void *Down;
    void *Schedule;
    struct Nshadow *Head;
+   long Value; /* the output's value, toggled by QUEUE and DEQUEUE */
 }
 GSHADOW;
 
@@ -72,10 +73,10 @@ static const int Ninit[] =
 -1,-1,R_MONITOR1,1,0,
 };
 /* Gate shadows: Begin, End (shadow numbers), Up, Down, Schedule
-   (routines), level */
+   (routines), level, output value */
 static const int Ginit[] =
 {
-1,1,R_NONE,R_NONE,R_QUEUE,1,
+1,1,R_NONE,R_NONE,R_QUEUE,1,1,
 };
 /* Monitor shadows of the primary outputs */
 static const int Oinit[] =
@@ -114,7 +115,7 @@ static void link_records(void *const *rtn)
       }
       N[i].Driver = r[4] < 0 ? 0 : &G[r[4]];
    }
-   for (i = 0, r = Ginit; i < 1; i++, r += 6)
+   for (i = 0, r = Ginit; i < 1; i++, r += 7)
    {
       G[i].Begin = r[0] < 0 ? 0 : &N[r[0]];
       G[i].End = r[1] < 0 ? 0 : &N[r[1]];
@@ -122,6 +123,7 @@ static void link_records(void *const *rtn)
       G[i].Down = rtn[r[3]];
       G[i].Schedule = rtn[r[4]];
       G[i].Head = (NSHADOW *)&Head[r[5]];
+      G[i].Value = r[6];
    }
    for (i = 0; i < 1; i++)
    {
@@ -211,12 +213,14 @@ QUEUE:
    shp2->Head->Next = shp2->Begin;
    shp2->Begin->Prev = shp2->Head;
    shp2->Schedule = &&DEQUEUE;
+   shp2->Value ^= 1;
    shp = shp->Next;
    goto * shp->Rtn;
 DEQUEUE:
    shp2->Begin->Prev->Next = shp2->End->Next;
    shp2->End->Next->Prev = shp2->Begin->Prev;
    shp2->Schedule = &&QUEUE;
+   shp2->Value ^= 1;
    shp = shp->Next;
    goto * shp->Rtn;
 NOT:
@@ -275,6 +279,7 @@ int main(int argc, char **argv)
 {
    int goodvec;
 
+   vcd_open(argc,argv);
    @(stdout);
    goodvec = getvec(stdin,stdout);
    while (goodvec)
@@ -296,9 +301,11 @@ int main(int argc, char **argv)
       Head[0] = &N[1];
    }
       @(stdout);
+      if (vcd_file) vcd_dump();
       putvec(stdout);
       goodvec = getvec(stdin,stdout);
    }
+   vcd_close();
    return 0;
 }
 
@@ -460,6 +467,14 @@ TEST(Golden, MainProgramOfTwoInputsAndThreeOutputs)
     std::string text = capture([&](std::FILE* out) { eventgen::genmain(nw, out); });
     std::string expected = main_program;
     for (std::size_t at; (at = expected.find('@')) != std::string::npos;) expected.replace(at, 1, nw->cname);
-    EXPECT_EQ(text, expected);
+    // The waveform dump's support comes first: inputs are read from New,
+    // gate outputs from their shadows' values.
+    ASSERT_GT(text.size(), expected.size());
+    EXPECT_EQ(text.substr(text.size() - expected.size()), expected);
+    const std::string support = text.substr(0, text.size() - expected.size());
+    EXPECT_NE(support.find("   {&New[0],3,1},\n   {&New[1],3,1},\n   {&G[0].Value,3,1},\n"
+                           "   {&G[1].Value,3,1},\n   {&G[2].Value,3,1},\n   {0,0,0}\n};\n"),
+              std::string::npos)
+        << support;
 }
 }  // namespace

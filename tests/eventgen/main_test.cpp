@@ -60,7 +60,7 @@ TEST_F(MainProgram, NoprintRunsButPrintsOnlyComments)
     noprint = 1;
     BuiltSim sim = build_sim(three_outputs());
     ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
-    EXPECT_NE(sim.c_text.find("(stdout);\n      goodvec"), std::string::npos);
+    EXPECT_NE(sim.c_text.find("(stdout);\n      if (vcd_file) vcd_dump();\n      goodvec"), std::string::npos);
     EXPECT_EQ(sim.c_text.find("putvec(stdout);"), std::string::npos);
     EXPECT_EQ(sim.run("1 1 0\n* note\n0 0 0\n").out, "* note\n");
 }

@@ -49,7 +49,7 @@ TEST_F(Records, WideGatesStartAtTheirTrueCount)
 {
     // and counts inputs at 0, or counts inputs at 1.
     std::string text = generate_c(wide(9, gt::AND, "and"));
-    EXPECT_EQ(row_of(text, "Ginit", 0), (Words{"9", "9", "R_UP9", "R_DN9", "R_QUEUE", "1"}));
+    EXPECT_EQ(row_of(text, "Ginit", 0), (Words{"9", "9", "R_UP9", "R_DN9", "R_QUEUE", "1", "0"}));
     EXPECT_NE(text.find(",&&UP10,&&DN10,&&QUEUE,"), std::string::npos);
     EXPECT_EQ(text.find("UP11"), std::string::npos);
 
@@ -92,7 +92,7 @@ TEST_F(Records, ShadowBlocksOfReadersAndMonitors)
     EXPECT_EQ(row_of(text, "Ninit", 4), (Words{"5", "-1", "R_EVUP", "1", "0"}));
     EXPECT_EQ(row_of(text, "Ninit", 5), (Words{"6", "4", "R_EVDN", "2", "0"}));
     EXPECT_EQ(row_of(text, "Ninit", 6), (Words{"-1", "5", "R_MONITOR1", "1", "0"}));
-    EXPECT_EQ(row_of(text, "Ginit", 0), (Words{"4", "6", "R_UP2", "R_DN2", "R_QUEUE", "1"}));
+    EXPECT_EQ(row_of(text, "Ginit", 0), (Words{"4", "6", "R_UP2", "R_DN2", "R_QUEUE", "1", "1"}));
     EXPECT_EQ(row_of(text, "Oinit", 0), Words{"6"});
     EXPECT_EQ(row_of(text, "Oinit", 1), Words{"7"});
     EXPECT_EQ(row_of(text, "Oinit", 2), Words{"8"});
@@ -121,7 +121,7 @@ TEST_F(Records, DrivenNetWithoutReadersGetsAShadowOfItsOwn)
     EXPECT_NE(own, after->mark);
     EXPECT_EQ(row_of(text, "Ninit", own), (Words{"-1", "-1", "R_MONITOR1", "0", "0"}));
     std::string name = std::to_string(own);
-    EXPECT_EQ(row_of(text, "Ginit", 0), (Words{name, name, "R_UP2", "R_DN2", "R_QUEUE", "1"}));
+    EXPECT_EQ(row_of(text, "Ginit", 0), (Words{name, name, "R_UP2", "R_DN2", "R_QUEUE", "1", "0"}));
 
     BuiltSim sim = build_sim(nw);
     ASSERT_FALSE(sim.program.empty()) << sim.compile.err;

@@ -3,7 +3,9 @@
 // ROM/PLA word statements.
 #include <gtest/gtest.h>
 
+#include "frontend/generated_names.h"
 #include "model/conngbls.h"
+#include "model/dictionary.h"
 #include "model/program.h"
 #include "support/parse_support.h"
 
@@ -26,6 +28,18 @@ TEST(GateNames, GeneratedNamesSkipTakenOnesAndRunOnAcrossCircuits)
     EXPECT_EQ(gate_names(network_named("c1")),
               (std::vector<std::string>{"_G000002", "_G000001", "_G000003", "_G000004"}));
     EXPECT_EQ(gate_names(network_named("c2")), (std::vector<std::string>{"_G000005"}));
+}
+
+TEST(GateNames, GeneratedNamesGrowPastSixDigitsInsteadOfWrapping)
+{
+    // Every six-digit name may be taken by then: wrapping round would search
+    // for a free one for ever.
+    parse_text(circuit("c1", " and a, b\n"));
+    ASSERT_NE(dictadd("_G1000000", DICT_GATE, nullptr), nullptr);
+    int counter = 999999;
+    EXPECT_EQ(next_generated_name('G', counter), "_G999999");
+    EXPECT_EQ(next_generated_name('G', counter), "_G1000001");
+    EXPECT_EQ(counter, 1000002);
 }
 
 TEST(GateNames, BareGeneratedPrefixCountsWhenTaken)

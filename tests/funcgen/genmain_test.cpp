@@ -31,19 +31,22 @@ protected:
     }
 };
 
+// The waveform dump's support comes first; main opens the dump, samples
+// it after each evaluation and closes it at the end.
 TEST_F(Genmain, MainLoopFollowsTheOptions)
 {
     const std::string head =
         "\n\n#include <stdlib.h>\n\nint getvec(FILE *ifile,FILE *ofile);\nvoid putvec(FILE *ifile);\n"
-        "int xtoi(char *is);\n\nint main(void)\n{\n   int goodvec;\n\n   goodvec = getvec(stdin,stdout);\n"
-        "   while (goodvec)\n   {\n";
-    const std::string tail = "      goodvec = getvec(stdin,stdout);\n   }\n   return 0;\n}\n\nstatic void getvecline(";
+        "int xtoi(char *is);\n\nint main(int argc, char **argv)\n{\n   int goodvec;\n\n   vcd_open(argc,argv);\n"
+        "   goodvec = getvec(stdin,stdout);\n   while (goodvec)\n   {\n";
+    const std::string tail =
+        "      goodvec = getvec(stdin,stdout);\n   }\n   vcd_close();\n   return 0;\n}\n\nstatic void getvecline(";
     struct {
         int noprint, readonly;
         std::string body;
     } cases[] = {
-        {0, 0, "      F();\n      putvec(stdout);\n"},
-        {1, 0, "      F();\n"},
+        {0, 0, "      F();\n      if (vcd_file) vcd_dump();\n      putvec(stdout);\n"},
+        {1, 0, "      F();\n      if (vcd_file) vcd_dump();\n"},
         {0, 1, ""},
         {1, 1, ""},
     };
@@ -51,7 +54,10 @@ TEST_F(Genmain, MainLoopFollowsTheOptions)
         noprint = k.noprint;
         readonly = k.readonly;
         std::string text = main_text();
-        EXPECT_EQ(text.substr(0, head.size() + k.body.size() + tail.size()), head + k.body + tail)
+        std::size_t main_at = text.find("\n\n#include <stdlib.h>\n\nint getvec(");
+        ASSERT_NE(main_at, std::string::npos);
+        EXPECT_NE(text.substr(0, main_at).find("static void vcd_dump(void)"), std::string::npos);
+        EXPECT_EQ(text.substr(main_at, head.size() + k.body.size() + tail.size()), head + k.body + tail)
             << "noprint " << k.noprint << " readonly " << k.readonly;
     }
 }

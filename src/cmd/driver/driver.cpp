@@ -8,6 +8,7 @@
 #include <string>
 
 #include "asmrom/asmaudit.h"
+#include "cgen/vcd.h"
 #include "check/audit.h"
 #include "cmd/driver/compile.h"
 #include "cmd/driver/options.h"
@@ -134,7 +135,9 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     // Fast mode needs a back end that has one. A driver file brings its own
     // main part, written for the default code.
     const bool fast = options.fast && backend.fast_makec;
-    const bool fast_main = fast && !uses_driver_file(streams.pre);
+    const bool standard_main = writes_standard_main(streams.pre);
+    const bool fast_main = fast && standard_main;
+    if (standard_main) cgen::write_vcd_usage(streams.out);
     (fast_main ? backend.fast_makec : backend.makec)(top, streams.out);
     if (profile) finish(100);
     stop_if_bad();

@@ -143,9 +143,9 @@ void remove_description(Preprocessed& pre)
     pre.description.clear();
 }
 
-bool uses_driver_file(const Preprocessed& pre)
+bool writes_standard_main(const Preprocessed& pre)
 {
-    return pre.active && pre.driver_status == 0 && program().which == Program::func;
+    return !pre.active || pre.driver_status != 0 || program().which == Program::event;
 }
 
 void write_main_part(Preprocessed& pre, network* top, std::FILE* out,

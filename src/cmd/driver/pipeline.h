@@ -24,8 +24,8 @@ Preprocessed run_pipeline(const std::string& input);
 // Removes the description file once it has been parsed.
 void remove_description(Preprocessed& pre);
 
-// Whether the main part comes from a usable driver file (cktfunc).
-bool uses_driver_file(const Preprocessed& pre);
+// True when write_main_part will write the standard main program.
+bool writes_standard_main(const Preprocessed& pre);
 
 // The main part of the simulator in preprocessing mode. With a usable
 // driver file: the run-time dictionary and the converted driver file

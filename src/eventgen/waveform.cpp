@@ -1,0 +1,38 @@
+// Waveform dump of the event-driven simulator. Nets have no variables of
+// their own: a primary input is read from New[], a gate's output from the
+// Value of its gate shadow, a flip-flop's outputs from its State, and a net
+// that nothing drives keeps its initial value.
+#include <string>
+
+#include "cgen/vcd.h"
+#include "eventgen/eventgen.h"
+#include "eventgen/flipflops.h"
+
+namespace eventgen {
+namespace {
+
+cgen::VcdSignal signal_of(const network* top, const net* n)
+{
+    for (int i = 0; i < top->input_count; ++i)
+        if (top->netlist[i] == n) return {n->name(), n->width, "New[" + std::to_string(i) + "]", cgen::VcdType::ulong};
+    if (gate_driven(n))
+        return {n->name(), n->width, "G[" + std::to_string(n->driver(0)->mark) + "].Value", cgen::VcdType::ulong};
+    if (n->output_count > 0) {
+        const gate* ff = n->driver(0);
+        const std::string state = "Ffrecs[" + std::to_string(flipflop_record(ff)) + "].State";
+        const bool complement = ff->output_count > 1 && ff->pins[ff->input_count + 1] == n;
+        return {n->name(), n->width, state, complement ? cgen::VcdType::not_long : cgen::VcdType::ulong};
+    }
+    return cgen::vcd_constant_signal(n->name(), n->width, n->value != 0);
+}
+
+}  // namespace
+
+void write_waveform_support(network* top, std::FILE* out)
+{
+    std::vector<cgen::VcdSignal> signals;
+    for (const net* n : cgen::vcd_nets(top)) signals.push_back(signal_of(top, n));
+    cgen::write_vcd_support(out, "cktevent", top->name(), signals);
+}
+
+}  // namespace eventgen
