@@ -173,12 +173,21 @@ static void bp_finish(void)
    bp_count = 0;
 }
 
-int main(void)
+int main(int argc, char **argv)
 {
    static char line_text[2 * BP_OUTPUTS + 1];
    size_t line_size = BP_OUTPUTS ? 2 * (size_t)BP_OUTPUTS : 1;
    size_t len;
    int i;
+   for (i = 1; i < argc; i++)
+   {
+      if (strcmp(argv[i], "--vcd") == 0)
+      {
+         fputs("This simulator evaluates 64 vectors per pass and writes no waveform dump:"
+               " build it without -O for --vcd\n", stderr);
+         return 1;
+      }
+   }
    for (i = 0; i < BP_OUTPUTS; i++)
    {
       line_text[2 * i] = '0';

@@ -276,6 +276,14 @@ TEST_F(FastMode, WaveformDumpOfOtherCircuits)
     }
     EXPECT_FALSE(dumps[0].empty());
     EXPECT_EQ(dumps[1], dumps[0]);
+
+    // The 64-vector simulator says that it writes none.
+    Built bits = build("bits", one_bit_description, {"-O"});
+    ASSERT_FALSE(bits.sim.empty());
+    RunResult r = run_program({bits.sim, "--vcd", dir_ + "/bits.vcd"}, vectors, dir_);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("without -O for --vcd"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir_ + "/bits.vcd"));
 }
 
 // -p computes without printing, -r only reads; comment lines are echoed.
