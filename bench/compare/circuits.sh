@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Runs the ISCAS-85 circuits through the cktfunc and cktevent simulators,
-# Icarus Verilog and Verilator on the same vectors, checks that all print the
+# Runs the ISCAS-85 circuits through the cktfunc and cktevent simulators
+# (cktfunc also with -O), Icarus Verilog and Verilator on the same vectors, checks that all print the
 # same text, and prints markdown tables of speed and build time.
 #
 #   circuits.sh BIN_DIR WORK_DIR ISCAS_DIR VECTORS REPEAT SIMULATORS CIRCUIT...
 #
-# SIMULATORS is a comma-separated subset of func,event,icarus,verilator;
+# SIMULATORS is a comma-separated subset of func,funcO,event,icarus,verilator
+# (funcO: cktfunc -O);
 # each simulator runs REPEAT times per vector set and the fastest run counts.
 # Progress goes to standard error; the tables to standard output.
 set -euo pipefail
@@ -18,7 +19,7 @@ circuits=("$@")
 IFS=, read -r -a sims <<< "$simulators"
 has() { [[ ",$simulators," == *",$1,"* ]]; }
 
-declare -A label=([func]=cktfunc [event]=cktevent [icarus]=Icarus [verilator]=Verilator)
+declare -A label=([func]=cktfunc [funcO]="cktfunc -O" [event]=cktevent [icarus]=Icarus [verilator]=Verilator)
 random_rows=() low_rows=() build_rows=() 
 
 # goal NAME CIRCUIT KIND OURS THEIRS FACTOR: checks "ours at least FACTOR
@@ -41,17 +42,18 @@ goal() {
     fi
 }
 
-# build_ours PROGRAM CIRCUIT DIR: compiler alone (description on standard
-# input), then the full run that also compiles the C file; prints
+# build_ours PROGRAM CIRCUIT DIR [OPTION]: compiler alone (description on
+# standard input), then the full run that also compiles the C file; prints
 # "compiler_seconds c_compile_seconds".
 build_ours() {
     local prog=$1 ckt=$2 dir=$3 t_comp t_all
+    local opts=("${@:4}")
     mkdir -p "$dir"
     cp "$work/$ckt.ckt" "$dir/"
     cd "$dir"  # a subshell: called in a command substitution
-    timed t_comp "$bin/$prog" < "$ckt.ckt" > /dev/null 2> "$prog.err" ||
+    timed t_comp "$bin/$prog" "${opts[@]}" < "$ckt.ckt" > /dev/null 2> "$prog.err" ||
         die "$prog failed on $ckt.ckt: $(head -3 "$prog.err")"
-    timed t_all "$bin/$prog" "$ckt.ckt" > "$prog.log" 2>&1 ||
+    timed t_all "$bin/$prog" "${opts[@]}" "$ckt.ckt" > "$prog.log" 2>&1 ||
         die "$prog failed on $ckt.ckt: $(head -3 "$prog.log")"
     [ -x "$ckt" ] || die "$prog wrote no simulator for $ckt: $(head -5 "$prog.log")"
     echo "$t_comp $(awk -v a="$t_all" -v b="$t_comp" 'BEGIN { printf "%.3f", a - b }')"
@@ -75,6 +77,7 @@ run_once() {
     local sim=$1 ckt=$2 vec=$3 out=$4 t
     case $sim in
         func) timed t "$work/func/$ckt" < "$vec" > "$out" ;;
+        funcO) timed t "$work/funcO/$ckt" < "$vec" > "$out" ;;
         event) timed t "$work/event/$ckt" < "$vec" > "$out" ;;
         icarus) timed t vvp -n "$work/icarus/$ckt.vvp" < "$vec" > "$out" ;;
         verilator) timed t "$work/verilator/$ckt/$ckt" < "$vec" > "$out" ;;
@@ -90,8 +93,8 @@ for ckt in "${circuits[@]}"; do
     n_gates=$(grep -c '=' "$src")
     echo "== $ckt: $n_in inputs, $n_out outputs, $n_gates gates" >&2
 
-    declare -A build=([func_c]=- [func_cc]=- [event_c]=- [event_cc]=- [icarus]=- [verilator]=-)
-    if has func || has event; then
+    declare -A build=([func_c]=- [func_cc]=- [funcO_c]=- [funcO_cc]=- [event_c]=- [event_cc]=- [icarus]=- [verilator]=-)
+    if has func || has funcO || has event; then
         "$bin/bench2ckt" "$src" > "$work/$ckt.ckt" || die "bench2ckt failed on $src"
     fi
     if has icarus || has verilator; then
@@ -100,6 +103,10 @@ for ckt in "${circuits[@]}"; do
     if has func; then
         times=$(build_ours cktfunc "$ckt" "$work/func") || exit 1
         read -r build[func_c] build[func_cc] <<< "$times"
+    fi
+    if has funcO; then
+        times=$(build_ours cktfunc "$ckt" "$work/funcO" -O) || exit 1
+        read -r build[funcO_c] build[funcO_cc] <<< "$times"
     fi
     if has event; then
         times=$(build_ours cktevent "$ckt" "$work/event") || exit 1
@@ -120,12 +127,12 @@ for ckt in "${circuits[@]}"; do
             "$work/$ckt.v" "$vdir/${ckt}_main.cpp" > "$vdir/build.log" 2>&1 ||
             die "verilator failed on $ckt: $(tail -5 "$vdir/build.log")"
     fi
-    build_rows+=("| $ckt | ${build[func_c]} | ${build[func_cc]} | ${build[event_c]} | ${build[event_cc]} | ${build[icarus]} | ${build[verilator]} |")
+    build_rows+=("| $ckt | ${build[func_c]} | ${build[func_cc]} | ${build[funcO_c]} | ${build[funcO_cc]} | ${build[event_c]} | ${build[event_cc]} | ${build[icarus]} | ${build[verilator]} |")
 
     for kind in random low; do
         vec="$work/$ckt.$kind.vec"
         python3 "$here/gen_vectors.py" "$n_in" "$vectors" 1 "$kind" > "$vec"
-        declare -A vps=([func]=- [event]=- [icarus]=- [verilator]=-)
+        declare -A vps=([func]=- [funcO]=- [event]=- [icarus]=- [verilator]=-)
         reference=""
         for sim in "${sims[@]}"; do
             out="$work/$ckt.$kind.$sim.out"
@@ -144,8 +151,14 @@ for ckt in "${circuits[@]}"; do
                 exit 1
             fi
         done
-        row="| $ckt | $n_gates | ${vps[func]} | ${vps[event]} | ${vps[icarus]} | ${vps[verilator]} | $(ratio "${vps[func]}" "${vps[verilator]}") | $(ratio "${vps[event]}" "${vps[icarus]}")"
+        row="| $ckt | $n_gates | ${vps[func]} | ${vps[funcO]} | ${vps[event]} | ${vps[icarus]} | ${vps[verilator]} | $(ratio "${vps[func]}" "${vps[verilator]}") | $(ratio "${vps[funcO]}" "${vps[verilator]}") | $(ratio "${vps[event]}" "${vps[icarus]}")"
         goal "cktfunc at least as fast as Verilator (ratio >= 1)" "$ckt" "$kind" "${vps[func]}" "${vps[verilator]}" 1
+        if [ "$kind" = random ] && [[ $ckt == c6288 || $ckt == c7552 ]]; then
+            goal "cktfunc -O at least ten times as fast as Verilator on c6288 and c7552, random vectors (ratio >= 10)" "$ckt" "$kind" "${vps[funcO]}" "${vps[verilator]}" 10
+        fi
+        if [ "$n_gates" -ge 500 ]; then
+            goal "cktfunc -O at least five times as fast as Verilator on circuits of 500 gates or more (ratio >= 5)" "$ckt" "$kind" "${vps[funcO]}" "${vps[verilator]}" 5
+        fi
         goal "cktevent at least ten times as fast as Icarus (ratio >= 10)" "$ckt" "$kind" "${vps[event]}" "${vps[icarus]}" 10
         [ "$kind" = low ] && goal "cktevent faster than cktfunc on low-activity vectors (ratio > 1)" "$ckt" "$kind" "${vps[event]}" "${vps[func]}" 1.000001
         if [ "$kind" = random ]; then
@@ -166,22 +179,22 @@ fastest=""
 [ "$repeat" -eq 1 ] || fastest="; the fastest of $repeat runs"
 echo "Vectors per CPU second (user + system time of the whole run, reading vectors and printing outputs included$fastest)."
 echo
-echo "| circuit | gates | cktfunc | cktevent | Icarus | Verilator | cktfunc / Verilator | cktevent / Icarus |"
-echo "|---|--:|--:|--:|--:|--:|--:|--:|"
+echo "| circuit | gates | cktfunc | cktfunc -O | cktevent | Icarus | Verilator | cktfunc / Verilator | cktfunc -O / Verilator | cktevent / Icarus |"
+echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|"
 printf '%s\n' "${random_rows[@]}"
 echo
 echo "### Low-activity vectors ($vectors per circuit, one input changes per vector)"
 echo
-echo "| circuit | gates | cktfunc | cktevent | Icarus | Verilator | cktfunc / Verilator | cktevent / Icarus | cktevent / cktfunc |"
-echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|"
+echo "| circuit | gates | cktfunc | cktfunc -O | cktevent | Icarus | Verilator | cktfunc / Verilator | cktfunc -O / Verilator | cktevent / Icarus | cktevent / cktfunc |"
+echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|"
 printf '%s\n' "${low_rows[@]}"
 echo
 echo "### Build time (CPU seconds)"
 echo
-echo "Our compiler alone (description on standard input, C text discarded), then the C compile it starts (the full run minus the compiler alone); iverilog; verilator including its C++ build (make -j 2, CPU of both jobs added)."
+echo "Our compiler alone (description on standard input, C text discarded), then the C compile it starts (the full run minus the compiler alone; with -O it compiles with -O2); iverilog; verilator including its C++ build (make -j 2, CPU of both jobs added)."
 echo
-echo "| circuit | cktfunc | its cc | cktevent | its gcc | iverilog | verilator |"
-echo "|---|--:|--:|--:|--:|--:|--:|"
+echo "| circuit | cktfunc | its cc | cktfunc -O | its cc -O2 | cktevent | its gcc | iverilog | verilator |"
+echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|"
 printf '%s\n' "${build_rows[@]}"
 echo
 echo "### Goals"

@@ -30,6 +30,7 @@ echo
 echo "Commands per circuit (C.bench from bench/iscas85):"
 echo
 echo "    bench2ckt C.bench > C.ckt; cktfunc C.ckt; ./C < V > OUT          # also cktevent"
+echo "    cktfunc -O C.ckt; ./C < V > OUT                                # fast mode"
 echo "    bench2v C.bench > C.v; bench2v --icarus C.bench > C_tb.v"
 echo "    iverilog -o C.vvp C_tb.v C.v; vvp -n C.vvp < V > OUT"
 echo "    bench2v --verilator C.bench > C_main.cpp"

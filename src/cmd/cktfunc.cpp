@@ -7,5 +7,7 @@ int main(int argc, char** argv)
     Backend backend;
     backend.makec = funcgen::makec;
     backend.genmain = funcgen::genmain;
+    backend.fast_makec = funcgen::fast_makec;
+    backend.fast_genmain = funcgen::fast_genmain;
     return run_driver(argc, argv, Program::func, backend);
 }

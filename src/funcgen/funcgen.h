@@ -12,4 +12,9 @@ void makec(network* top, std::FILE* out);
 void genmain(network* top, std::FILE* out);
 // The waveform dump's tables and functions (written by genmain).
 void write_waveform_support(network* top, std::FILE* out);
+// Option -O: the bit-parallel simulator (complete, main included) where
+// the circuit allows it, else makec; then, after the latter, the fast main
+// program.
+void fast_makec(network* top, std::FILE* out);
+void fast_genmain(network* top, std::FILE* out);
 }  // namespace funcgen

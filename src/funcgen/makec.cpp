@@ -54,28 +54,16 @@ void storage_outputs(network* nw, Schedule& schedule, Pieces& pieces, std::FILE*
     }
 }
 
-// Code for one ready gate. A gate whose inputs are all constant or
-// unconnected, with at least one unconnected, gets none: its outputs become
-// unconnected in turn.
+// Code for one ready gate, where it gets any.
 void gate_code(gate* g, Schedule& schedule, Pieces& pieces, std::FILE* out)
 {
-    bool live = false, open = false;
-    for (int i = 0; i < g->input_count; ++i) {
-        const net* n = g->pins[i];
-        if (!n) continue;
-        if (!(n->flags & (CZERO | CONE | NO_CONNECT))) live = true;
-        if (n->flags & NO_CONNECT) open = true;
-    }
-    if (live || !open) {
+    if (settle_ready_gate(g)) {
         pieces.statement();
         std::fprintf(out, "   /* gate %s */\n", cgen::comment_text(g->name()).c_str());
         if (g->type == gt::CALL)
             sncgen(g, out);
         else
             mwidgen(g, out);
-    } else {
-        for (int k = 0; k < g->output_count; ++k)
-            if (net* n = g->pins[g->input_count + k]) n->flags |= NO_CONNECT;
     }
     g->mark = MARK_WRITTEN;
     if (is_storage(g)) return;

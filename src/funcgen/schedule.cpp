@@ -4,6 +4,21 @@ namespace funcgen {
 
 bool given_net(const net* n) { return n->flags & (PI | PIO | CZERO | CONE | NO_CONNECT); }
 
+bool settle_ready_gate(gate* g)
+{
+    bool live = false, open = false;
+    for (int i = 0; i < g->input_count; ++i) {
+        const net* n = g->pins[i];
+        if (!n) continue;
+        if (!(n->flags & (CZERO | CONE | NO_CONNECT))) live = true;
+        if (n->flags & NO_CONNECT) open = true;
+    }
+    if (live || !open) return true;
+    for (int k = 0; k < g->output_count; ++k)
+        if (net* n = g->pins[g->input_count + k]) n->flags |= NO_CONNECT;
+    return false;
+}
+
 Schedule::Schedule(network* nw)
 {
     for (gate* g : nw->gatelist) {

@@ -32,4 +32,9 @@ private:
 // Whether a net counts as available from the start.
 bool given_net(const net* n);
 
+// Settles a gate that the schedule has handed out: whether it gets code
+// (some input is neither constant nor unconnected, or none is unconnected).
+// A gate without code makes its outputs unconnected in turn.
+bool settle_ready_gate(gate* g);
+
 }  // namespace funcgen

@@ -81,6 +81,18 @@ TEST(Compile, CommandTextAndWords)
     unsetenv("LIBDRIVER");
 }
 
+TEST(Compile, FastModeOptimisesLast)
+{
+    unsetenv("CC");
+    unsetenv("LIBDRIVER");
+    EXPECT_TRUE(scan(Program::func, {"-po", "x.ckt"}).fast);
+    EXPECT_FALSE(scan(Program::func, {"-p", "x.ckt"}).fast);
+    EXPECT_TRUE(scan(Program::event, {"-O", "x.ckt"}).fast);
+    EXPECT_EQ(compile_text(program(), "adder.c", "adder", true), "gcc adder.c  -o adder -O2\n");
+    EXPECT_EQ(compile_words(program(), "adder.c", "adder", true),
+              (std::vector<std::string>{"gcc", "adder.c", "-o", "adder", "-O2"}));
+}
+
 // This test program runs from build/tests: files there are found through
 // the executable, whatever the current folder; anything else is not.
 TEST(SelfPath, FilesBesideTheRunningProgram)

@@ -14,6 +14,8 @@
 #endif
 
 namespace {
+const char* const optimise_word = "-O2";
+
 // cktfunc's run-time library: the installed one beside the executable, else
 // the build tree's.
 std::string default_library()
@@ -47,7 +49,7 @@ void append_words(std::vector<std::string>& words, const std::string& text)
 }  // namespace
 
 std::vector<std::string> compile_words(const ProgramTraits& traits, const std::string& cfile,
-                                       const std::string& base)
+                                       const std::string& base, bool optimise)
 {
     std::vector<std::string> words;
     append_words(words, compiler_text(traits));
@@ -59,14 +61,15 @@ std::vector<std::string> compile_words(const ProgramTraits& traits, const std::s
     }
     words.push_back("-o");
     words.push_back(base);
+    if (optimise) words.push_back(optimise_word);
     return words;
 }
 
 std::string compile_text(const ProgramTraits& traits, const std::string& cfile,
-                         const std::string& base)
+                         const std::string& base, bool optimise)
 {
-    return compiler_text(traits) + " " + cfile + " " + library_text(traits) + " -o " +
-           base + "\n";
+    return compiler_text(traits) + " " + cfile + " " + library_text(traits) + " -o " + base +
+           (optimise ? std::string(" ") + optimise_word : "") + "\n";
 }
 
 bool run_command(const std::vector<std::string>& words) { return run_process(words) == 0; }

@@ -132,12 +132,17 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     audit(top, 0);
     stop_if_bad();
 
-    if (writes_standard_main(streams.pre)) cgen::write_vcd_usage(streams.out);
-    backend.makec(top, streams.out);
+    // Fast mode needs a back end that has one. A driver file brings its own
+    // main part, written for the default code.
+    const bool fast = options.fast && backend.fast_makec;
+    const bool standard_main = writes_standard_main(streams.pre);
+    const bool fast_main = fast && standard_main;
+    if (standard_main) cgen::write_vcd_usage(streams.out);
+    (fast_main ? backend.fast_makec : backend.makec)(top, streams.out);
     if (profile) finish(100);
     stop_if_bad();
 
-    write_main_part(streams.pre, top, streams.out, backend.genmain);
+    write_main_part(streams.pre, top, streams.out, fast_main ? backend.fast_genmain : backend.genmain);
     if (streams.out != stdout)
         std::fclose(streams.out);
     else
@@ -146,7 +151,7 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
 
     if (!streams.cfile.empty()) {
         if (options.preprocess) std::fputs("Doing C compilation\n", stderr);
-        if (!run_command(compile_words(program(), streams.cfile, streams.base)))
+        if (!run_command(compile_words(program(), streams.cfile, streams.base, fast)))
             stop("C compilation failed\n");
     }
     finish(0);

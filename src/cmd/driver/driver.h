@@ -13,6 +13,11 @@ struct Backend {
     void (*makec)(network* top, std::FILE* out) = nullptr;
     // Phase 13: the standard main program.
     void (*genmain)(network* top, std::FILE* out) = nullptr;
+    // Option -O: the same two phases for the fast simulator (its own vector
+    // reader and printer, and where the circuit allows a faster network
+    // evaluation). Null: the default phases.
+    void (*fast_makec)(network* top, std::FILE* out) = nullptr;
+    void (*fast_genmain)(network* top, std::FILE* out) = nullptr;
 };
 
 int run_driver(int argc, char** argv, Program which, const Backend& backend);

@@ -29,6 +29,9 @@ Options scan_options(int argc, char** argv, const ProgramTraits& traits)
             case 'r':
                 options.readonly = true;
                 break;
+            case 'o':
+                options.fast = true;
+                break;
             case 'c':
                 if (traits.event_options) options.count_gates = true;
                 break;

@@ -14,6 +14,7 @@ struct Options {
     bool readonly = false;       // -r
     bool count_gates = false;    // -c (cktevent)
     bool profile = false;        // -q (cktevent)
+    bool fast = false;           // -O: fast simulator, optimised C compile
     bool has_input = false;
     std::string input;           // the input file name argument
 };

@@ -1,0 +1,258 @@
+#include "funcgen/bitparallel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cgen/ctext.h"
+#include "cgen/pieces.h"
+#include "cgen/vectorio.h"
+#include "model/conngbls.h"
+
+namespace funcgen {
+namespace {
+
+const char* join_text(BitOpKind kind)
+{
+    switch (kind) {
+    case BitOpKind::bit_and: return " & ";
+    case BitOpKind::bit_or: return " | ";
+    case BitOpKind::bit_xor: return " ^ ";
+    case BitOpKind::copy: break;
+    }
+    return "";
+}
+
+// Straight code keeps the net words in separate variables: the C compiler
+// handles long runs of statements over them much faster than over one
+// array. The operation table indexes one array.
+std::string word(int w, BitCode form)
+{
+    return form == BitCode::straight ? "bp_n" + std::to_string(w) : "bp_w[" + std::to_string(w) + "]";
+}
+
+void write_op(const BitOp& op, std::FILE* out)
+{
+    std::string text = "   " + word(op.out, BitCode::straight) + " = " + (op.invert ? "~(" : "");
+    for (std::size_t i = 0; i < op.in.size(); ++i) {
+        if (i > 0) text += join_text(op.kind);
+        text += word(op.in[i], BitCode::straight);
+    }
+    text += op.invert ? ");\n" : ";\n";
+    std::fputs(text.c_str(), out);
+}
+
+// A constant table of the addresses of net words (a null one when empty).
+void write_table(const char* name, const std::vector<int>& words, BitCode form, std::FILE* out)
+{
+    std::fprintf(out, "static uint64_t *const %s[%zu] = {", name, std::max<std::size_t>(words.size(), 1));
+    for (std::size_t i = 0; i < words.size(); ++i)
+        std::fprintf(out, "%s&%s,", i % 8 ? " " : "\n   ", word(words[i], form).c_str());
+    std::fputs(words.empty() ? "0};\n" : "\n};\n", out);
+}
+
+void write_straight_code(const BitPlan& plan, std::FILE* out)
+{
+    for (int w = 0; w < plan.words; ++w) {
+        std::string text = (w % 8 == 0 ? "static uint64_t " : ", ") + word(w, BitCode::straight);
+        if (w % 8 == 7 || w + 1 == plan.words) text += ";\n";
+        std::fputs(text.c_str(), out);
+    }
+    if (plan.words == 0) std::fputs("static uint64_t bp_n0;\n", out);
+    cgen::FunctionPieces evaluate(out, "bp_evaluate", "void", "", 1000);
+    for (const BitOp& op : plan.ops) {
+        std::FILE* f = evaluate.statement();
+        std::fprintf(f, "   /* gate %s */\n", cgen::comment_text(op.source->name()).c_str());
+        write_op(op, f);
+    }
+    evaluate.finish();
+}
+
+// The operation table: per operation a head (the operator in bits 0-1:
+// copy, and, or, xor; bit 2: complement; the input count from bit 3), the
+// output word and the input words.
+const char* const table_loop = R"(
+static void bp_evaluate(void)
+{
+   const uint32_t *c = bp_code;
+   const uint32_t *end = bp_code + sizeof bp_code / sizeof bp_code[0];
+   while (c < end)
+   {
+      uint32_t head = c[0], n = head >> 3, k;
+      uint64_t w = bp_w[c[2]];
+      switch (head & 3)
+      {
+      case 1:
+         for (k = 1; k < n; k++) w &= bp_w[c[2 + k]];
+         break;
+      case 2:
+         for (k = 1; k < n; k++) w |= bp_w[c[2 + k]];
+         break;
+      case 3:
+         for (k = 1; k < n; k++) w ^= bp_w[c[2 + k]];
+         break;
+      }
+      if (head & 4) w = ~w;
+      bp_w[c[1]] = w;
+      c += 2 + n;
+   }
+}
+)";
+
+unsigned op_head(const BitOp& op)
+{
+    unsigned kind = op.kind == BitOpKind::bit_and ? 1 : op.kind == BitOpKind::bit_or ? 2 : op.kind == BitOpKind::bit_xor ? 3 : 0;
+    return kind | (op.invert ? 4u : 0u) | static_cast<unsigned>(op.in.size()) << 3;
+}
+
+void write_table_code(const BitPlan& plan, std::FILE* out)
+{
+    std::fprintf(out, "static uint64_t bp_w[%d];\nstatic const uint32_t bp_code[] = {\n", std::max(plan.words, 1));
+    if (plan.ops.empty()) std::fputs("   0, 0, 0\n", out);  // copies word 0 onto itself
+    for (const BitOp& op : plan.ops) {
+        std::string text = "   " + std::to_string(op_head(op)) + "," + std::to_string(op.out);
+        for (int w : op.in) text += "," + std::to_string(w);
+        std::fputs((text + ",\n").c_str(), out);
+    }
+    std::fputs("};\n", out);
+    std::fputs(table_loop, out);
+}
+
+const char* const batch_text = R"(
+static size_t bp_line_at[64];  /* where each vector's output line goes */
+static int bp_count;           /* vectors in the batch */
+
+static uint64_t bp_lanes[BP_INPUTS + 1];  /* the batch's input bits */
+
+/* Only the last digit of a field counts for a one-bit input. The common
+   line of one-character fields and single blanks takes the short loop;
+   from the first field that differs on, the general field reader. */
+static void bp_take(const char *p, int lane)
+{
+   int i;
+   uint32_t v;
+   for (i = 0; i < BP_INPUTS; i++)
+   {
+      unsigned char c = (unsigned char)p[0];
+      if (vin_stop[c] || (p[1] != ' ' && p[1] != '\0')) break;
+      bp_lanes[i] |= (uint64_t)(vin_digit[c] & 1) << lane;
+      if (p[1] == '\0') return;
+      p += 2;
+   }
+   if (i > 0)
+   {
+      /* the rest of the separator after the last short field */
+      while (*p == ' ' || *p == '\t') p++;
+      if (*p == ',') p++;
+   }
+   for (; i < BP_INPUTS; i++)
+   {
+      p = vin_field(p, &v);
+      if (!p) return;
+      bp_lanes[i] |= (uint64_t)(v & 1) << lane;
+   }
+}
+
+static void bp_finish(void)
+{
+   int i, k;
+   if (bp_count == 0) return;
+   for (i = 0; i < BP_INPUTS; i++)
+   {
+      *bp_in[i] = bp_lanes[i];
+      bp_lanes[i] = 0;
+   }
+   if (BP_EVALUATE) bp_evaluate();
+   if (BP_PRINT)
+   {
+      for (i = 0; i < BP_OUTPUTS; i++)
+      {
+         uint64_t w = *bp_out[i];
+         for (k = 0; k < bp_count; k++) vout_buf[bp_line_at[k] + 2 * (size_t)i] = (char)('0' + ((w >> k) & 1));
+      }
+   }
+   bp_count = 0;
+}
+
+int main(int argc, char **argv)
+{
+   static char line_text[2 * BP_OUTPUTS + 1];
+   size_t line_size = BP_OUTPUTS ? 2 * (size_t)BP_OUTPUTS : 1;
+   size_t len;
+   int i;
+   for (i = 1; i < argc; i++)
+   {
+      if (strcmp(argv[i], "--vcd") == 0)
+      {
+         fputs("This simulator evaluates 64 vectors per pass and writes no waveform dump:"
+               " build it without -O for --vcd\n", stderr);
+         return 1;
+      }
+   }
+   for (i = 0; i < BP_OUTPUTS; i++)
+   {
+      line_text[2 * i] = '0';
+      line_text[2 * i + 1] = ',';
+   }
+   line_text[line_size - 1] = '\n';
+   bp_start();
+   for (;;)
+   {
+      char *line = vin_next(&len);
+      int kind;
+      if (!line)
+      {
+         bp_finish();
+         if (!vin_more()) break;
+         continue;
+      }
+      kind = vin_kind(line, len);
+      if (kind == VIN_QUIT) break;
+      if (kind == VIN_ECHO)
+      {
+         vout_echo(line, len);
+         continue;
+      }
+      if (!BP_EVALUATE) continue;
+      bp_take(line, bp_count);
+      if (BP_PRINT)
+      {
+         bp_line_at[bp_count] = vout_room(line_size);
+         memcpy(vout_buf + bp_line_at[bp_count], line_text, line_size);
+      }
+      if (++bp_count == 64) bp_finish();
+   }
+   bp_finish();
+   vout_flush();
+   return 0;
+}
+)";
+
+}  // namespace
+
+BitCode code_form(const BitPlan& plan)
+{
+    return plan.ops.size() > straight_code_limit ? BitCode::table : BitCode::straight;
+}
+
+void write_bit_network(const BitPlan& plan, BitCode form, std::FILE* out)
+{
+    std::fputs("\n/* one bit per vector in each net word */\n", out);
+    if (form == BitCode::straight)
+        write_straight_code(plan, out);
+    else
+        write_table_code(plan, out);
+    cgen::FunctionPieces start(out, "bp_start");
+    for (int w : plan.all_ones) std::fprintf(start.statement(), "   %s = ~(uint64_t)0;\n", word(w, form).c_str());
+    start.finish();
+}
+
+void write_bit_main(const BitPlan& plan, BitCode form, std::FILE* out)
+{
+    std::fprintf(out, "#define BP_INPUTS %zu\n#define BP_OUTPUTS %zu\n#define BP_EVALUATE %d\n#define BP_PRINT %d\n",
+                 plan.inputs.size(), plan.outputs.size(), readonly ? 0 : 1, readonly || noprint ? 0 : 1);
+    write_table("bp_in", plan.inputs, form, out);
+    write_table("bp_out", plan.outputs, form, out);
+    std::fputs(batch_text, out);
+}
+
+}  // namespace funcgen

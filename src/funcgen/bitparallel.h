@@ -1,0 +1,28 @@
+// C text of the bit-parallel simulator (option -O on circuits of one-bit
+// simple gates): net words, the evaluation of a plan, and a main program
+// that reads up to 64 vectors, evaluates them in one pass and prints their
+// lines in order, comment lines in their places.
+#pragma once
+
+#include <cstdio>
+
+#include "funcgen/bitplan.h"
+
+namespace funcgen {
+
+// The evaluation as straight code (one statement per operation, in
+// functions of bounded size) or, for large circuits, as a table of
+// operations and a loop over it, which the C compiler digests at once.
+enum class BitCode { straight, table };
+
+constexpr std::size_t straight_code_limit = 20000;  // operations
+BitCode code_form(const BitPlan& plan);
+
+// The net words, their start values (bp_start()) and the plan's operations
+// (bp_evaluate()), for any program that drives the words.
+void write_bit_network(const BitPlan& plan, BitCode form, std::FILE* out);
+
+// The vector reader and printer and main; after write_bit_network.
+void write_bit_main(const BitPlan& plan, BitCode form, std::FILE* out);
+
+}  // namespace funcgen

@@ -1,0 +1,299 @@
+// cktfunc -O must print exactly what the default simulator prints: the
+// bit-parallel simulator on circuits of one-bit gates (ISCAS-85, random
+// networks), the fast main program on every other circuit, and the vector
+// format with its edge cases in batches around the 64-vector pass.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "event_build.h"
+#include "func_randnet.h"
+#include "support/ccompilers.h"
+#include "support/refeval.h"
+#include "support/run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const bit_parallel_mark = "bit-parallel simulator";
+
+struct Built {
+    std::string sim;     // the simulator's path; empty when not built
+    std::string c_text;  // the generated C file
+};
+
+class FastMode : public testing::Test {
+protected:
+    // Builds `description` with cktfunc and the options in a directory of
+    // its own.
+    Built build(const std::string& name, const std::string& description, const std::vector<std::string>& options)
+    {
+        std::string dir = dir_ + "/" + std::to_string(builds_++);
+        fs::create_directories(dir);
+        write_file(dir + "/" + name + ".ckt", description);
+        std::vector<std::string> argv{CKTFUNC_PATH};
+        argv.insert(argv.end(), options.begin(), options.end());
+        argv.push_back(name + ".ckt");
+        RunResult made = run_program(argv, "", dir);
+        EXPECT_EQ(made.status, 0) << name << ": " << made.err;
+        std::string sim = dir + "/" + name;
+        if (made.status != 0 || !fs::exists(sim)) return {};
+        return {sim, read_file(dir + "/" + name + ".c")};
+    }
+
+    // The default and the -O simulator of one description, with the same
+    // extra options.
+    struct Pair {
+        Built standard, fast;
+    };
+    Pair build_pair(const std::string& name, const std::string& description, std::vector<std::string> options = {})
+    {
+        Pair p;
+        p.standard = build(name, description, options);
+        options.push_back("-O");
+        p.fast = build(name, description, options);
+        return p;
+    }
+
+    // Both simulators print the same text (and the same messages).
+    void expect_same(const Pair& p, const std::string& vectors, const std::string& what)
+    {
+        ASSERT_FALSE(p.standard.sim.empty() || p.fast.sim.empty()) << what;
+        RunResult s = run_program({p.standard.sim}, vectors, dir_);
+        RunResult f = run_program({p.fast.sim}, vectors, dir_);
+        EXPECT_EQ(s.status, 0) << what;
+        EXPECT_EQ(f.status, 0) << what;
+        EXPECT_EQ(f.out, s.out) << what;
+        EXPECT_EQ(f.err, s.err) << what;
+    }
+
+    TempDir tmp_;
+    const std::string dir_ = tmp_.path();
+    int builds_ = 0;
+};
+
+std::string lines(const std::vector<std::vector<int>>& vectors)
+{
+    std::string text;
+    for (const auto& v : vectors) text += refeval::vector_line(v) + "\n";
+    return text;
+}
+
+// `count` vectors of random hexadecimal fields for `fields` inputs, with
+// comment and empty lines between them and, when `quit_at` > 0, a quit line
+// after that many vectors (after a comment line a quit is only a vector).
+std::string batch(int fields, int count, unsigned seed, int quit_at = 0)
+{
+    std::mt19937 rng(seed);
+    std::string text = "* batch of " + std::to_string(count) + "\n";
+    for (int k = 0; k < count; ++k) {
+        if (k % 7 == 3) text += "* comment before vector " + std::to_string(k) + "\n";
+        if (k % 11 == 5) text += "\n";
+        if (k % 13 == 8) text += "*\nquit\n";  // read as a vector of zeros
+        if (k == quit_at && quit_at > 0) text += "quit and the rest is not read\n";
+        for (int i = 0; i < fields; ++i) text += (i ? " " : "") + std::to_string(rng() % 16);
+        text += "\n";
+    }
+    return text + "* last comment\n";
+}
+
+// A description of one-bit gates that bit-parallel evaluation takes, with
+// constants and gates that read an unconnected net (no code: their outputs
+// keep their start values, 1 for the active-low one).
+const char* const one_bit_description =
+    "bits: circuit\n inputs a, b, c\n outputs y, z, w, v.L, e, n\n"
+    " zero z0\n one o1\n wire u, type=no_connect\n"
+    " and (a,o1),y\n or (z0,b),z\n xor (a,b,c,o1),w\n and (u,z0),e\n buf e,v.L\n"
+    " nor (a,b),t\n xnor (t,c),m\n not m,n\n endcircuit\n";
+
+// Words of several widths (one-bit, 12, 31 and 32 bits) and a bit element.
+const char* const word_description =
+    "words: circuit\n inputs a, b, c, full\n outputs n, x, h, passed, k\n"
+    " wire a, width=8\n wire b, width=12\n wire c, width=31\n wire full, width=32\n wire passed, width=32\n"
+    " wire n, width=8\n wire h, width=12\n wire x, width=31\n"
+    " not a,n\n buf c,x\n buf b,h\n buf full,passed\n one o\n zero z\n or (z,o),k\n endcircuit\n";
+
+TEST_F(FastMode, Iscas85UseTheBitParallelSimulator)
+{
+    std::string converter = std::string(TOOLS_DIR) + "/bench2ckt";
+    if (!fs::exists(converter)) GTEST_SKIP() << "bench2ckt is not built yet";
+    for (const auto& entry : fs::directory_iterator(ISCAS_DIR)) {
+        if (entry.path().extension() != ".bench") continue;
+        std::string name = entry.path().stem().string();
+        RunResult converted = run_program({converter, entry.path().string()}, "", dir_);
+        ASSERT_EQ(converted.status, 0) << converted.err;
+        Pair p = build_pair(name, converted.out);
+        EXPECT_NE(p.fast.c_text.find(bit_parallel_mark), std::string::npos) << name;
+        int n = input_count(converted.out);
+        expect_same(p, batch(n, 150, 85, 120) , name);
+        expect_same(p, lines(refeval::random_vectors(n, 200, 86)), name);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST_F(FastMode, RandomNetworks)
+{
+    for (unsigned seed = 31; seed <= 34; ++seed) {
+        Pair p = build_pair("rnd", random_network(seed, 12, 300));
+        EXPECT_NE(p.fast.c_text.find(bit_parallel_mark), std::string::npos);
+        expect_same(p, lines(refeval::test_vectors(12, 300, seed)), "seed " + std::to_string(seed));
+    }
+}
+
+// Circuits the bit-parallel simulator does not take get the standard
+// network function with the fast main program.
+TEST_F(FastMode, OtherCircuitsKeepTheirNetworkFunction)
+{
+    const struct {
+        const char* name;
+        std::string description;
+        int fields;
+    } cases[] = {
+        {"words", word_description, 4},
+        {"seq",
+         "seq: circuit\n inputs d, j, k, c, s\n outputs q, qj, qr, x, y\n not c,cn\n dff2 (d,c,cn,s),(q,qn)\n"
+         " wire qn, type=no_connect\n jkff (j,k,c),qj\n rsff (j,k),qr\n xor (q,d),x\n nand (x,qj),y\n endcircuit\n",
+         5},
+        {"div",  // a division by zero prints its message between the output lines
+         "div: circuit\n inputs n, d\n outputs q, qn\n wire n, width=16\n wire d, width=8\n"
+         " wire q, width=8\n wire qn, width=8\n divider (n,d),q\n not q,qn\n endcircuit\n",
+         2},
+        {"blocks",
+         "blocks: circuit\n inputs a, b, ci, l, k, m\n outputs s, co, q, cnt, sel\n wire a, width=8\n wire b, width=8\n"
+         " wire s, width=8\n wire q, width=8\n wire sel, width=8\n wire cnt, width=8\n adder (a,b,ci),(s,co),carry=(in,out)\n"
+         " register (a,l,k),q\n mux (a,b,m),sel\n counter (b,l,ci,m,k),cnt,control=(load,count_up,count_down)\n"
+         " endcircuit\n",
+         6},
+        {"rom",
+         "rom: circuit\n inputs a\n outputs d\n wire a, width=2\n wire d, width=8\n romword 3c\n romword 01\n"
+         " romword ff\n romword 80\n endcircuit\n"
+         "top: circuit\n inputs a\n outputs d\n wire a, width=2\n wire d, width=8\nr: rom a, d\n endcircuit\n",
+         1},
+    };
+    for (const auto& c : cases) {
+        Pair p = build_pair(c.name, c.description);
+        EXPECT_EQ(p.fast.c_text.find(bit_parallel_mark), std::string::npos) << c.name;
+        expect_same(p, batch(c.fields, 200, 5, 150), c.name);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// The vector format's edge cases on a bit-parallel and a word circuit; the
+// batches straddle the 64-vector pass.
+TEST_F(FastMode, VectorFormatEdgeCases)
+{
+    const struct {
+        const char* what;
+        std::string vectors;
+    } cases[] = {
+        {"empty input", ""},
+        {"quit first", "quit\n1 1 1\n"},
+        {"quit after a comment is a vector of zeros", "1 1 1\n* c\nquit\n1 0 1\nquit\n1 1 1\n"},
+        {"quit after an empty line is a vector", "1 0 0\n\nquit\n"},
+        {"quit mid-batch", "1 1 1\n0 1 0\nquitting\n1 1 1\n"},
+        {"last line without a line end", "1 1 1\n0 1 1"},
+        {"last comment without a line end", "1 1 1\n* tail"},
+        {"missing and extra fields", "1\n1 1\n1 1 1 1 1 1 1 1\n\t 1 \t\n"},
+        {"commas and blanks", "1,1,0\n1 , 0 ,1\n,1,\n1,,1\n  ,  ,1\n1 1 ,0\n0 1\t, 1\n"},
+        {"non-hex characters count as digit 0", "x1 g 1z\nfe 0x13 G\n12345678901 ABCDEF 7\n1\r\n"},
+        {"carriage return ends no field", "1 1 1\r\n"},
+        {"zero byte cuts echo and fields", std::string("* a\0b\n1 1\0 1\n0 1 1\n", 19)},
+        {"lines of any length", std::string(6000, ' ') + "1 1 1" + std::string(7000, '0') + "\n* " +
+                                    std::string(9000, 'c') + "\n" + std::string(5000, '1') + " 1\n"},
+        {"batch of 1", batch(4, 1, 1)},
+        {"batch of 63", batch(4, 63, 2)},
+        {"batch of 64", batch(4, 64, 3)},
+        {"batch of 65", batch(4, 65, 4)},
+        {"batch of 1000 with quit at 700", batch(4, 1000, 5, 700)},
+    };
+    Pair bits = build_pair("bits", one_bit_description);
+    EXPECT_NE(bits.fast.c_text.find(bit_parallel_mark), std::string::npos);
+    Pair words = build_pair("words", word_description);
+    for (const auto& c : cases) {
+        expect_same(bits, c.vectors, std::string("bits: ") + c.what);
+        expect_same(words, c.vectors, std::string("words: ") + c.what);
+    }
+}
+
+// Lines of any length are read whole: fields after thousands of blanks,
+// a long last field, a long comment.
+TEST_F(FastMode, LinesOfAnyLength)
+{
+    const std::string long_line = std::string(6000, ' ') + "1 1 1 1 1 1 1 1 1 1" + std::string(7000, '0') + "\n";
+    const std::string comment = "* " + std::string(9000, 'c') + "\n";
+    const std::string vectors = long_line + comment + long_line;
+    const struct {
+        const char* name;
+        const char* description;
+        const char* line;
+    } cases[] = {
+        {"bits", one_bit_description, "1,1,0,1,0,1\n"},
+        {"words", word_description, "fe,00000001,001,00000001,1\n"},
+    };
+    for (const auto& c : cases) {
+        Built fast = build(c.name, c.description, {"-O"});
+        ASSERT_FALSE(fast.sim.empty());
+        RunResult r = run_program({fast.sim}, vectors, dir_);
+        EXPECT_TRUE(r.out == c.line + comment + c.line) << c.name << ": " << r.out.substr(0, 200);
+    }
+}
+
+// The fast simulators' C text builds under clang-16 and strict gcc (both
+// with -O2) and prints what the default simulator prints.
+TEST_F(FastMode, BuildsUnderCurrentCompilers)
+{
+    std::vector<CCompiler> compilers = modern_compilers(true);
+    for (CCompiler& c : compilers) c.command.push_back("-O2");
+    const std::string vectors = batch(4, 100, 12, 80);
+    const struct {
+        const char* name;
+        const char* description;
+    } cases[] = {{"bits", one_bit_description}, {"words", word_description}};
+    for (const auto& c : cases) {
+        Pair p = build_pair(c.name, c.description);
+        ASSERT_FALSE(p.standard.sim.empty() || p.fast.sim.empty()) << c.name;
+        RunResult expected = run_program({p.standard.sim}, vectors, dir_);
+        expect_builds_alike(c.name, p.fast.c_text, vectors, expected, compilers);
+    }
+}
+
+// The fast main program of word circuits writes the same waveform dump.
+TEST_F(FastMode, WaveformDumpOfOtherCircuits)
+{
+    Pair p = build_pair("words", word_description);
+    ASSERT_FALSE(p.standard.sim.empty() || p.fast.sim.empty());
+    const std::string vectors = batch(4, 30, 13);
+    std::string dumps[2];
+    const std::string* sims[2] = {&p.standard.sim, &p.fast.sim};
+    for (int k = 0; k < 2; ++k) {
+        std::string file = dir_ + "/dump" + std::to_string(k) + ".vcd";
+        RunResult r = run_program({*sims[k], "--vcd", file}, vectors, dir_);
+        EXPECT_EQ(r.status, 0) << r.err;
+        dumps[k] = read_file(file);
+        dumps[k].erase(0, dumps[k].find("$version"));  // the run's date differs
+    }
+    EXPECT_FALSE(dumps[0].empty());
+    EXPECT_EQ(dumps[1], dumps[0]);
+
+    // The 64-vector simulator says that it writes none.
+    Built bits = build("bits", one_bit_description, {"-O"});
+    ASSERT_FALSE(bits.sim.empty());
+    RunResult r = run_program({bits.sim, "--vcd", dir_ + "/bits.vcd"}, vectors, dir_);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("without -O for --vcd"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir_ + "/bits.vcd"));
+}
+
+// -p computes without printing, -r only reads; comment lines are echoed.
+TEST_F(FastMode, NoPrintAndReadOnly)
+{
+    const std::string vectors = batch(4, 100, 9, 90);
+    for (const char* option : {"-p", "-r"}) {
+        expect_same(build_pair("bits", one_bit_description, {option}), vectors, std::string("bits ") + option);
+        expect_same(build_pair("words", word_description, {option}), vectors, std::string("words ") + option);
+    }
+}
+
+}  // namespace

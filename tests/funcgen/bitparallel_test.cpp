@@ -1,0 +1,104 @@
+// The bit-parallel simulator in both code forms, compiled with -O2 and run
+// on vectors, against the reference evaluator; and which circuits it takes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "cgen/vectorio.h"
+#include "funcgen/bitparallel.h"
+#include "model/conngbls.h"
+#include "model/program.h"
+#include "genrun.h"
+#include "support/csim.h"
+#include "support/refeval.h"
+
+namespace {
+
+using funcgen::BitCode;
+
+class BitParallel : public testing::Test {
+protected:
+    void SetUp() override { fresh_run(false); }
+};
+
+// Seeded gates of every kind the plan takes, with one to four inputs, over
+// `inputs` primary inputs; the last eight gates drive the outputs.
+network* random_gates(unsigned seed, int inputs, int gates)
+{
+    static const int kinds[] = {gt::AND, gt::OR, gt::NAND, gt::NOR, gt::XOR, gt::XNOR, gt::NOT, gt::BUF, gt::BUFF};
+    std::mt19937 rng(seed);
+    NetBuild b("rnd");
+    std::vector<net*> signals = b.inputs(inputs);
+    std::vector<net*> outputs;
+    for (int k = 0; k < 8; ++k) outputs.push_back(b.output("o" + std::to_string(k)));
+    for (int g = 0; g < gates; ++g) {
+        int kind = kinds[rng() % 9];
+        int fanin = kind == gt::NOT || kind == gt::BUF || kind == gt::BUFF ? 1 : 1 + rng() % 4;
+        std::vector<net*> in;
+        for (int k = 0; k < fanin; ++k) in.push_back(signals[rng() % signals.size()]);
+        net* out = g >= gates - 8 ? outputs[g - (gates - 8)] : b.wire("w" + std::to_string(g));
+        b.add(kind, in, {out});
+        signals.push_back(out);
+    }
+    return b.finish();
+}
+
+TEST_F(BitParallel, BothCodeFormsMatchTheReference)
+{
+    network* nw = random_gates(3, 9, 400);
+    ASSERT_TRUE(funcgen::fits_bit_parallel(nw));
+    std::optional<funcgen::BitPlan> plan = funcgen::plan_bit_parallel(nw);
+    ASSERT_TRUE(plan.has_value());
+    EXPECT_EQ(plan->ops.size(), 400u);
+    // 70 vectors: one full pass of 64 and a short one.
+    refeval::Expected expected = refeval::expect(nw, refeval::test_vectors(9, 50, 4));
+    for (BitCode form : {BitCode::straight, BitCode::table}) {
+        std::string text = capture([&](std::FILE* f) {
+            cgen::write_vector_io(f);
+            funcgen::write_bit_network(*plan, form, f);
+            funcgen::write_bit_main(*plan, form, f);
+        });
+        BuiltSim sim = compile_c(text, {"gcc", "-O2", "-std=gnu99", "-Werror=implicit-function-declaration"});
+        ASSERT_EQ(sim.compile.status, 0) << sim.compile.err;
+        EXPECT_EQ(sim.run(expected.input).out, expected.output) << (form == BitCode::table ? "table" : "straight");
+    }
+}
+
+TEST_F(BitParallel, TakesOnlyOneBitSingleOutputSimpleGates)
+{
+    const struct {
+        const char* what;
+        std::function<void(NetBuild&, net*, net*, net*)> add;
+        bool fits;
+    } cases[] = {
+        {"simple gates and buffers",
+         [](NetBuild& b, net* a, net* c, net* y) {
+             net* w = b.wire("w");
+             b.add(gt::XNOR, {a, c}, {w});
+             b.add(gt::BUFI, {w}, {y});
+         },
+         true},
+        {"a two-bit net", [](NetBuild& b, net* a, net*, net* y) {
+             net* w = b.wire("w", 2);
+             b.add(gt::BUF, {a}, {w});
+             b.add(gt::BUF, {w}, {y});
+         },
+         false},
+        {"a flip-flop", [](NetBuild& b, net* a, net* c, net* y) { b.add(gt::DFF, {a, c}, {y}); }, false},
+        {"an and-or-invert gate", [](NetBuild& b, net* a, net* c, net* y) { b.add(gt::AOI, {a, c, a, c}, {y}); },
+         false},
+        {"a gate with two outputs",
+         [](NetBuild& b, net* a, net* c, net* y) { b.add(gt::AND, {a, c}, {y, b.wire("w")}); }, false},
+    };
+    for (const auto& c : cases) {
+        NetBuild b("t");
+        net* a = b.input("a");
+        net* i = b.input("c");
+        net* y = b.output("y");
+        c.add(b, a, i, y);
+        EXPECT_EQ(funcgen::fits_bit_parallel(b.finish()), c.fits) << c.what;
+    }
+}
+
+}  // namespace
