@@ -132,14 +132,26 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     stop_if_bad();
 
     // Fast mode needs a back end that has one. A driver file brings its own
-    // main part, written for the default code.
-    const bool fast = options.fast && backend.fast_makec;
+    // main part, written for the default code; the fault simulator brings
+    // its own main program and leaves a driver file unused.
+    const bool faults = options.faults && backend.fault_makec;
+    const bool fast = (options.fast && backend.fast_makec) || faults;
     const bool fast_main = fast && !uses_driver_file(streams.pre);
-    (fast_main ? backend.fast_makec : backend.makec)(top, streams.out);
+    if (faults)
+        backend.fault_makec(top, streams.out);
+    else
+        (fast_main ? backend.fast_makec : backend.makec)(top, streams.out);
     if (profile) finish(100);
     stop_if_bad();
 
-    write_main_part(streams.pre, top, streams.out, fast_main ? backend.fast_genmain : backend.genmain);
+    if (faults) {
+        if (uses_driver_file(streams.pre)) {
+            std::fputs("Driver file not used: the fault simulator has its own main program\n", stderr);
+            unlink(streams.pre.driver.c_str());
+        }
+    } else {
+        write_main_part(streams.pre, top, streams.out, fast_main ? backend.fast_genmain : backend.genmain);
+    }
     if (streams.out != stdout)
         std::fclose(streams.out);
     else
