@@ -72,7 +72,7 @@ if [ -z "$bin" ]; then
     bin="$root/build"
 fi
 
-iscas="$root/../shared/bench/iscas85"
+iscas="$root/bench/iscas85"
 [ -d "$iscas" ] || die "no ISCAS-85 folder at $iscas"
 if [ -z "$circuits" ]; then
     circuits=$(cd "$iscas" && ls *.bench | sed 's/\.bench$//' | sort -V | tr '\n' ' ')

@@ -7,7 +7,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
-benchdir=${BENCH_DIR:-$root/../shared/bench/iscas85}
+benchdir=${BENCH_DIR:-$root/bench/iscas85}
 vectors=100000
 [ -x /usr/bin/time ] || "$root/tools/install-deps.sh"
 work=$(mktemp -d)

@@ -9,7 +9,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
-iscas=${ISCAS_DIR:-$root/../shared/bench/iscas85}
+iscas=${ISCAS_DIR:-$root/bench/iscas85}
 vectors=${VECTORS:-100000}
 [ -x /usr/bin/time ] || "$root/tools/install-deps.sh"
 work=$(mktemp -d)

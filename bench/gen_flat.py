@@ -1,27 +1,54 @@
 #!/usr/bin/env python3
 """Writes a flat description of N two-input gates to standard output.
 
+  gen_flat.py N [SEED]          the circuit description
+  gen_flat.py --bench N [SEED]  the same netlist as an ISCAS .bench file
+                                (for tools/bench2v, Icarus and Verilator)
+
 Gate k reads the previous gate's output and one earlier signal chosen by a
 seeded generator, so every signal is used and the network is acyclic."""
 import random
 import sys
 
 
-def main():
-    n = int(sys.argv[1])
-    seed = int(sys.argv[2]) if len(sys.argv) > 2 else 1
-    inputs = 32
+INPUTS = 32
+KINDS = ("nand", "nor", "and", "or", "xor")
+
+
+def gates(n, seed):
+    """(kind, first input, second input, output) of every gate, in order."""
     rng = random.Random(seed)
-    out = sys.stdout
-    out.write("top: circuit\n")
-    out.write(" inputs " + ", ".join(f"i{k}" for k in range(inputs)) + "\n")
-    out.write(f" outputs n{n - 1}\n")
-    kinds = ("nand", "nor", "and", "or", "xor")
     for k in range(n):
         a = f"n{k - 1}" if k > 0 else "i0"
-        b = f"i{k % inputs}" if k < inputs else f"n{rng.randrange(k - 1)}"
-        out.write(f" {kinds[k % len(kinds)]} ({a},{b}),n{k}\n")
+        b = f"i{k % INPUTS}" if k < INPUTS else f"n{rng.randrange(k - 1)}"
+        yield KINDS[k % len(KINDS)], a, b, f"n{k}"
+
+
+def write_description(out, n, seed):
+    out.write("top: circuit\n")
+    out.write(" inputs " + ", ".join(f"i{k}" for k in range(INPUTS)) + "\n")
+    out.write(f" outputs n{n - 1}\n")
+    for kind, a, b, y in gates(n, seed):
+        out.write(f" {kind} ({a},{b}),{y}\n")
     out.write(" endcircuit\n")
+
+
+def write_bench(out, n, seed):
+    for k in range(INPUTS):
+        out.write(f"INPUT(i{k})\n")
+    out.write(f"OUTPUT(n{n - 1})\n")
+    for kind, a, b, y in gates(n, seed):
+        out.write(f"{y} = {kind.upper()}({a}, {b})\n")
+
+
+def main():
+    args = sys.argv[1:]
+    bench = args[:1] == ["--bench"]
+    if bench:
+        args = args[1:]
+    n = int(args[0])
+    seed = int(args[1]) if len(args) > 1 else 1
+    (write_bench if bench else write_description)(sys.stdout, n, seed)
 
 
 if __name__ == "__main__":

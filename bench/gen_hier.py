@@ -5,6 +5,9 @@
   gen_hier.py levels N  the same N copies of the 10-gate circuit reached
                         through four levels: top -> blk (x10) -> sub (x10)
                         -> cell; N must be a multiple of 100
+  gen_hier.py depth N   a chain of N nested circuits: each one gate and a
+                        call of the next one down, the top calling the
+                        outermost (deep hierarchies, long composed names)
 
 Each call reads the previous call's output and one top input, so every
 signal is driven and used and the description passes the audit."""
@@ -44,9 +47,22 @@ def top(out, callee, count):
     out.write(" endcircuit\n")
 
 
+def nested(out, depth):
+    """Circuit d0 is one gate; circuit dK calls dK-1 and adds a gate."""
+    out.write(" circuit top\n inputs i0, i1\n outputs y\n")
+    out.write(f"u: d{depth - 1} (i0,i1), y\n endcircuit\n")
+    out.write(" circuit d0\n inputs a, b\n outputs y\ng: nand (a,b), y\n endcircuit\n")
+    for k in range(1, depth):
+        out.write(f" circuit d{k}\n inputs a, b\n outputs y\n")
+        out.write(f"u: d{k - 1} (a,b), t\ng: nand (t,b), y\n endcircuit\n")
+
+
 def main():
     mode, n = sys.argv[1], int(sys.argv[2])
     out = sys.stdout
+    if mode == "depth":
+        nested(out, n)
+        return
     if mode == "calls":
         top(out, "cell", n)
     else:

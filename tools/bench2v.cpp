@@ -1,7 +1,13 @@
-// bench2v: converts a combinational ISCAS .bench netlist to a structural
-// Verilog module with the same port order, or writes a test bench for it
-// that reads the project's vector text and prints the same output text as
-// the generated simulators.
+// bench2v: converts an ISCAS .bench netlist to a structural Verilog module
+// with the same port order, or writes a test bench for it that reads the
+// project's vector text and prints the same output text as the generated
+// simulators.
+//
+// A netlist with DFFs gets the last input "clock", as bench2ckt gives it,
+// and one more port "step": each DFF loads its input at a rising step while
+// clock is 1, and the Icarus bench raises step after printing a vector's
+// outputs, so a vector is one simulation step as in the simulators. The
+// Verilator harness takes combinational netlists only.
 //
 //   bench2v FILE.bench             the Verilog module
 //   bench2v --icarus FILE.bench    an Icarus Verilog test bench module `tb`
@@ -59,15 +65,15 @@ bool plain_identifier(const std::string& name) {
 
 // Checks that the netlist is combinational and fully connected: every gate
 // type known, one driver per net, every read net driven, ports distinct.
-void check(const bench::Netlist& nl) {
+void check(const bench::Netlist& nl, bool flipflops_allowed) {
     std::set<std::string> driven(nl.inputs.begin(), nl.inputs.end());
     if (driven.size() != nl.inputs.size()) die("an input is declared twice");
     for (const auto& g : nl.gates) {
         const std::string where = "line " + std::to_string(g.line) + ": ";
-        if (g.kind == "DFF")
-            die(where + "DFF is not supported: only combinational netlists convert");
-        if (!verilog_primitive.count(g.kind)) die(where + "unknown gate type " + g.kind);
-        if ((g.kind == "NOT" || g.kind == "BUFF" || g.kind == "BUF") && g.inputs.size() != 1)
+        if (g.kind == "DFF" && !flipflops_allowed)
+            die(where + "DFF is not supported by the Verilator harness");
+        if (g.kind != "DFF" && !verilog_primitive.count(g.kind)) die(where + "unknown gate type " + g.kind);
+        if ((g.kind == "NOT" || g.kind == "BUFF" || g.kind == "BUF" || g.kind == "DFF") && g.inputs.size() != 1)
             die(where + g.kind + " takes one input");
         if (!driven.insert(g.output).second) die(where + g.output + " has two drivers");
     }
@@ -117,6 +123,13 @@ class Names {
     std::map<std::string, std::string> map_;
 };
 
+bool has_flipflops(const bench::Netlist& nl) {
+    return std::any_of(nl.gates.begin(), nl.gates.end(), [](const bench::Gate& g) { return g.kind == "DFF"; });
+}
+
+// The step port of a netlist with flip-flops, as ", step".
+std::string step_port(const bench::Netlist& nl) { return has_flipflops(nl) ? ", step" : ""; }
+
 std::string join(const std::vector<std::string>& items, const Names& names, const char* sep) {
     std::string text;
     for (std::size_t k = 0; k < items.size(); ++k) text += (k ? sep : "") + names(items[k]);
@@ -127,16 +140,25 @@ void write_module(std::ostream& out, const bench::Netlist& nl, const Names& name
                   const std::string& module) {
     out << "// " << module << ": " << nl.gates.size() << " gates, written by bench2v\n";
     out << "module " << module << "(" << join(nl.inputs, names, ", ") << ", "
-        << join(nl.outputs, names, ", ") << ");\n";
-    out << "  input " << join(nl.inputs, names, ", ") << ";\n";
+        << join(nl.outputs, names, ", ") << step_port(nl) << ");\n";
+    out << "  input " << join(nl.inputs, names, ", ") << step_port(nl) << ";\n";
     out << "  output " << join(nl.outputs, names, ", ") << ";\n";
     const std::set<std::string> outs(nl.outputs.begin(), nl.outputs.end());
-    for (const auto& g : nl.gates)
-        if (!outs.count(g.output)) out << "  wire " << names(g.output) << ";\n";
+    for (const auto& g : nl.gates) {
+        if (g.kind == "DFF")
+            out << "  reg " << names(g.output) << " = 0;\n";
+        else if (!outs.count(g.output))
+            out << "  wire " << names(g.output) << ";\n";
+    }
     int k = 0;
-    for (const auto& g : nl.gates)
-        out << "  " << verilog_primitive.at(g.kind) << " g" << k++ << "(" << names(g.output) << ", "
-            << join(g.inputs, names, ", ") << ");\n";
+    for (const auto& g : nl.gates) {
+        if (g.kind == "DFF")
+            out << "  always @(posedge step) if (clock) " << names(g.output) << " <= " << names(g.inputs[0])
+                << ";\n";
+        else
+            out << "  " << verilog_primitive.at(g.kind) << " g" << k++ << "(" << names(g.output) << ", "
+                << join(g.inputs, names, ", ") << ");\n";
+    }
     out << "endmodule\n";
 }
 
@@ -157,15 +179,16 @@ void write_icarus_bench(std::ostream& out, const bench::Netlist& nl, const Names
     const std::size_t n = nl.inputs.size();
     out << "// Test bench for " << module << ", written by bench2v\n";
     out << "module tb;\n";
-    out << "  reg " << join(nl.inputs, names, ", ") << ";\n";
+    out << "  reg " << join(nl.inputs, names, ", ") << step_port(nl) << ";\n";
     out << "  wire " << join(nl.outputs, names, ", ") << ";\n";
     out << "  reg [31:0] ";
     for (std::size_t k = 0; k < n; ++k) out << (k ? ", " : "") << "f" << k;
     out << ";\n";
     out << "  reg [8*" << line_chars(n) << "-1:0] line;\n  integer len, fields;\n";
     out << "  " << module << " dut(" << join(nl.inputs, names, ", ") << ", "
-        << join(nl.outputs, names, ", ") << ");\n";
+        << join(nl.outputs, names, ", ") << step_port(nl) << ");\n";
     out << "  initial begin\n";
+    if (has_flipflops(nl)) out << "    step = 0;\n";
     out << "    len = $fgets(line, 32'h8000_0000);\n";
     out << "    while (len > 0 && line[7:0] == 8'h0a && !(len >= 5 && line[8*len-1 -: 32] == "
            "\"quit\")) begin\n";
@@ -183,6 +206,7 @@ void write_icarus_bench(std::ostream& out, const bench::Netlist& nl, const Names
     out << "        $write(\"";
     for (std::size_t k = 0; k < nl.outputs.size(); ++k) out << (k ? ",%h" : "%h");
     out << "\\n\", " << join(nl.outputs, names, ", ") << ");\n";
+    if (has_flipflops(nl)) out << "        step = 1;\n        #1;\n        step = 0;\n";
     out << "      end\n";
     out << "      len = $fgets(line, 32'h8000_0000);\n";
     out << "    end\n    $finish;\n  end\nendmodule\n";
@@ -240,7 +264,8 @@ int main(int argc, char** argv) {
     } catch (const bench::ParseError& e) {
         die(path + ": " + e.what());
     }
-    check(nl);
+    check(nl, mode != "verilator");
+    if (has_flipflops(nl)) nl.inputs.push_back("clock");
     const Names names(nl);
     const std::string module = module_name(path);
     std::ostringstream text;

@@ -231,7 +231,7 @@ void write_driver_file(std::ostream& out, const Stimulus& s)
             << "      __DPUT(name, value, ckt_width(name));\n"
             << "}\n";
     }
-    out << "\nint main()\n{\n   int __Di;\n\n" << s.body << "   return 0;\n}\n";
+    out << "\nint main(void)\n{\n   int __Di;\n\n" << s.body << "   return 0;\n}\n";
 }
 
 }  // namespace

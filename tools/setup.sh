@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Fresh machine: installs what is missing, builds, and runs the bundled
-# example: description -> simulator -> output vectors, with both programs.
+# Fresh machine: installs what is missing, builds the programs (not the test
+# suite), and runs the bundled example: description -> simulator -> output
+# vectors, with both programs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh"
-"$root/tools/build.sh"
+"$root/tools/build.sh" programs
 
 work="$root/build/example"
 rm -rf "$work"

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "eventgen/asmstyle.h"
 #include "model/records.h"
 
 namespace eventgen {
@@ -19,11 +18,8 @@ int gatesrt(gate* const* a, gate* const* b);
 // simulator cannot handle stops the run (exit 100).
 void siminit(network* nw);
 
-// Levelization, initial values and the threaded code of the top network,
-// written with the host's assembler conventions.
+// Levelization, initial values and the threaded code of the top network.
 void makec(network* top, std::FILE* out);
-// The same with the given assembler conventions.
-void makec(network* top, std::FILE* out, const AsmStyle& style);
 // "#define name {0,0,...};" with count zeros.
 void genIinit(int count, const char* name, std::FILE* out);
 // The standard main program: reads vectors, runs the threaded code, prints.

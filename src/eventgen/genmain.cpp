@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "eventgen/eventgen.h"
+#include "eventgen/flipflops.h"
 #include "eventgen/shadows.h"
 #include "eventgen/vecio.h"
 #include "model/conngbls.h"
@@ -18,21 +19,25 @@ void write_input_splice(std::FILE* out, int i, const net* n)
     const int first = n->mark, last = last_shadow(n);
     std::fprintf(out, "   if (New[%d] != Old[%d])\n   {\n", i, i);
     std::fprintf(out, "      Old[%d] = New[%d];\n", i, i);
-    std::fprintf(out, "      N%6.6d.Next = Head[0];\n", last);
-    std::fprintf(out, "      N%6.6d.Prev = (struct Nshadow *)(&Head[0]);\n", first);
-    std::fprintf(out, "      Head[0]->Prev = &N%6.6d;\n", last);
-    std::fprintf(out, "      Head[0] = &N%6.6d;\n", first);
+    std::fprintf(out, "      N[%d].Next = Head[0];\n", last);
+    std::fprintf(out, "      N[%d].Prev = (struct Nshadow *)(&Head[0]);\n", first);
+    std::fprintf(out, "      Head[0]->Prev = &N[%d];\n", last);
+    std::fprintf(out, "      Head[0] = &N[%d];\n", first);
     std::fputs("   }\n", out);
 }
 
 void write_main(network* top, std::FILE* out)
 {
-    std::fputs("\n\nmain(argc,argv)\n", out);
-    std::fputs("int argc;\n", out);
-    std::fputs("int argv[];\n", out);
+    write_vecio_prototypes(out);
+    std::fputs("\nint main(int argc, char **argv)\n", out);
     std::fputs("{\n", out);
     std::fputs("   int goodvec;\n\n", out);
     if (count_gates) std::fputs("   gate_count = 0;\n", out);
+    // The records are linked by the first call of the threaded function,
+    // before any input is spliced into them; with nothing spliced that
+    // call processes no events.
+    if (!readonly)
+        std::fprintf(out, "   %s(stdout);\n", top->cname.c_str());
     std::fputs("   goodvec = getvec(stdin,stdout);\n", out);
     std::fputs("   while (goodvec)\n", out);
     std::fputs("   {\n", out);
@@ -40,10 +45,12 @@ void write_main(network* top, std::FILE* out)
         for (int i = 0; i < top->input_count; ++i) write_input_splice(out, i, top->inputs()[i]);
         std::fprintf(out, "      %s(stdout);\n", top->cname.c_str());
         if (!noprint) std::fputs("      putvec(stdout);\n", out);
+        write_flipflop_step_call(top, out);
     }
     std::fputs("      goodvec = getvec(stdin,stdout);\n", out);
     std::fputs("   }\n", out);
     if (count_gates) std::fputs("   fprintf(stderr,\"Gates Simulated %d\\n\",gate_count);\n", out);
+    std::fputs("   return 0;\n", out);
     std::fputs("}\n\n", out);
 }
 }  // namespace
@@ -52,6 +59,7 @@ void genmain(network* top, std::FILE* out)
 {
     if (cktbad || !top) return;
     write_main(top, out);
+    write_line_reader(out);
     write_getvec(top->input_count, out);
     write_putvec(top->output_count, out);
     write_xtoi(out);

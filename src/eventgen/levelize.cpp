@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "eventgen/eventgen.h"
+#include "eventgen/flipflops.h"
 #include "model/conngbls.h"
 
 namespace eventgen {
@@ -63,7 +64,8 @@ bool is_constant(const net* n) { return n->flags & (CZERO | CONE); }
 void levelize(network* nw)
 {
     if (cktbad || !nw) return;
-    for (gate* g : nw->gatelist) g->mark = 0;
+    // Flip-flops count as placed at level 0: nothing waits for them.
+    for (gate* g : nw->gatelist) g->mark = is_flipflop_gate(g) ? -1 : 0;
 
     WorkQueue queue;
     for (int i = 0; i < nw->input_count; ++i) seed(nw->inputs()[i], queue);
@@ -80,6 +82,13 @@ void levelize(network* nw)
         if (is_io || !is_constant(n)) continue;
         n->value = (n->flags & CONE) ? 1 : 0;
         seed(n, queue);
+    }
+    // Flip-flop outputs are sources: they change only between vectors.
+    for (gate* g : nw->gatelist) {
+        if (!is_flipflop_gate(g)) continue;
+        g->level = 0;
+        for (int i = 0; i < g->output_count; ++i)
+            if (net* out = g->pins[g->input_count + i]) seed(out, queue);
     }
 
     maximum_level = 0;

@@ -1,8 +1,9 @@
 // The threaded code of the top network: prologue, record types, the
-// records as assembler data and the simulating function.
+// record tables, the function that links them and the simulating function.
 #include <cstdio>
 
 #include "eventgen/eventgen.h"
+#include "eventgen/flipflops.h"
 #include "eventgen/threaded.h"
 #include "model/conngbls.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 void write_prologue(const network* nw, std::FILE* out)
 {
-    std::fputs("#include <stdio.h>\n\n", out);
+    std::fputs("#include <stdio.h>\n#include <stdlib.h>\n\n", out);
     std::fputs("int count;\n", out);
     // -c: the number of gate input events processed, reported by main.
     if (count_gates)
@@ -30,7 +31,7 @@ void write_record_types(std::FILE* out)
                "{\n"
                "   struct Nshadow *Next;\n"
                "   struct Nshadow *Prev;\n"
-               "   long *Rtn;\n"
+               "   void *Rtn;\n"
                "   struct Gshadow *Gate;\n"
                "   struct Gshadow *Driver;\n"
                "}\n"
@@ -39,9 +40,9 @@ void write_record_types(std::FILE* out)
                "{\n"
                "   struct Nshadow *Begin;\n"
                "   struct Nshadow *End;\n"
-               "   long * Up;\n"
-               "   long * Down;\n"
-               "   long * Schedule;\n"
+               "   void *Up;\n"
+               "   void *Down;\n"
+               "   void *Schedule;\n"
                "   struct Nshadow *Head;\n"
                "}\n"
                "GSHADOW;\n\n",
@@ -49,21 +50,21 @@ void write_record_types(std::FILE* out)
 }
 }  // namespace
 
-void makec(network* top, std::FILE* out) { makec(top, out, host_style); }
-
-void makec(network* top, std::FILE* out, const AsmStyle& style)
+void makec(network* top, std::FILE* out)
 {
     if (cktbad || !top) return;
     levelize(top);
     siminit(top);
     refuse_multiple_drivers(top);
+    plan_flipflops(top);
 
-    AsmText text(out, style);
     const int limit = counter_limit(top);
     write_prologue(top, out);
     write_record_types(out);
-    text.data_section();
-    write_records(top, text, limit);
-    write_function(top, out, text, limit);
+    write_routine_numbers(out, limit, has_flipflops(top));
+    const RecordCounts counts = write_records(top, out);
+    write_flipflop_records(top, out);
+    write_linker(counts, out);
+    write_function(top, out, limit);
 }
 }  // namespace eventgen

@@ -1,9 +1,13 @@
-// The static records of the threaded code, written as assembler data.
+// The records of the threaded code as C data: the record arrays, and one
+// table per record kind with a row of numbers per record. The rows name
+// records and routines by number, which the C compiler reads in time
+// linear in their count; the records are linked from them at run time.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "eventgen/eventgen.h"
+#include "eventgen/flipflops.h"
 #include "eventgen/shadows.h"
 #include "eventgen/threaded.h"
 #include "model/program.h"
@@ -15,49 +19,22 @@ bool counts_zeros(int type) { return type == gt::AND || type == gt::NAND; }
 bool counts_ones(int type) { return type == gt::OR || type == gt::NOR; }
 bool has_counter(int type) { return counts_zeros(type) || counts_ones(type); }
 
-std::string shadow_name(int n) { return AsmText::numbered('N', n); }
-std::string gate_name(const gate* g) { return AsmText::numbered('G', g->mark); }
+// A record number in a table: -1 stands for none.
+constexpr int none = -1;
 
-void write_label_cells(const AsmText& text, int limit)
+void write_declarations(const RecordCounts& counts, std::FILE* out)
 {
-    for (const std::string& label : cell_labels(limit)) {
-        std::string declaration = "extern long *A" + label + ";";
-        text.symbol(declaration.c_str(), "A" + label);
-        text.word(label);
-    }
-}
-
-void write_outputs(network* nw, const AsmText& text)
-{
-    text.symbol("extern struct Nshadow *Outputs[];", "Outputs");
-    for (int i = 0; i < nw->output_count; ++i) {
-        const net* n = nw->outputs()[i];
-        text.word(shadow_name(n->mark + n->input_count));
-    }
-}
-
-void write_heads(const AsmText& text)
-{
-    text.symbol("extern struct Nshadow *Head[];", "Head");
-    for (int i = 0; i <= maximum_level; ++i) text.word(AsmText::numbered('T', i));
-}
-
-void write_trailers(const AsmText& text)
-{
-    for (int i = 0; i <= maximum_level; ++i) {
-        std::string name = AsmText::numbered('T', i);
-        std::string declaration = "extern struct Nshadow " + name + ";";
-        bool last = i == maximum_level;
-        text.symbol(declaration.c_str(), name);
-        text.word(0);
-        if (last)
-            text.head_word_offset(i);
-        else
-            text.head_word(i);
-        text.word(last ? "TRAILER1" : "TRAILER");
-        text.head_word_offset(i);
-        text.word(0);
-    }
+    // Arrays get at least one element, so a network without gates or
+    // outputs still declares complete arrays.
+    auto size = [](int count) { return std::max(count, 1); };
+    std::fputs("/* The records: net shadows N, gate shadows G, level trailers T, the\n"
+               "   heads of the level lists and the primary outputs' monitor shadows */\n",
+               out);
+    std::fprintf(out, "NSHADOW N[%d];\n", size(counts.shadows));
+    std::fprintf(out, "GSHADOW G[%d];\n", size(counts.gates));
+    std::fprintf(out, "NSHADOW T[%d];\n", counts.levels);
+    std::fprintf(out, "NSHADOW *Head[%d];\n", counts.levels);
+    std::fprintf(out, "NSHADOW *Outputs[%d];\n\n", size(counts.outputs));
 }
 
 // The event routine of a reader shadow: EVUP is installed while the next
@@ -72,42 +49,38 @@ std::string reader_routine(const net* n, const gate* reader, bool last)
     else if (reader->type == gt::NOT || reader->type == gt::XOR || reader->type == gt::XNOR ||
              reader->type == gt::BUFF)
         routine = "NOT";
+    else if (is_flipflop_gate(reader))
+        routine = "FFIN";
     else {
         std::fprintf(stderr, "Invalid gate type %s in makec\n", reader->ctype.c_str());
         std::exit(100);
     }
-    return last && n->output_count > 0 ? routine + "1" : routine;
+    return last && gate_driven(n) ? routine + "1" : routine;
 }
 
-void write_net_shadows(const net* n, const AsmText& text)
+// Rows of the net's shadow block: Next, Prev, routine, the reader's gate
+// (a monitor's: the net's value; a flip-flop's: its pin record), the
+// driver (none when a flip-flop drives the net: it changes between vectors).
+void write_net_shadows(const net* n, std::FILE* out)
 {
     const int count = shadow_count(n);
+    const int driver = gate_driven(n) ? n->driver(0)->mark : none;
     for (int j = 0; j < count; ++j) {
         const int number = n->mark + j;
         const bool last = j == count - 1;
-        std::string name = shadow_name(number);
-        std::string declaration = "extern struct Nshadow " + name + ";";
-        text.symbol(declaration.c_str(), name);
-        if (last)
-            text.word(0);
-        else
-            text.word(shadow_name(number + 1));
-        if (j == 0)
-            text.word(0);
-        else
-            text.word(shadow_name(number - 1));
+        const int next = last ? none : number + 1;
+        const int prev = j == 0 ? none : number - 1;
+        std::string routine;
+        int gate_word;
         if (j < n->input_count) {
             const gate* reader = n->reader(j);
-            text.word(reader_routine(n, reader, last));
-            text.word(gate_name(reader));
+            routine = reader_routine(n, reader, last);
+            gate_word = is_flipflop_gate(reader) ? flipflop_pin_record(n, j) : reader->mark;
         } else {
-            text.word(n->output_count > 0 ? "MONITOR1" : "MONITOR");
-            text.word(n->value);
+            routine = gate_driven(n) ? "MONITOR1" : "MONITOR";
+            gate_word = n->value;
         }
-        if (n->output_count > 0)
-            text.word(gate_name(n->driver(0)));
-        else
-            text.word(0);
+        std::fprintf(out, "%d,%d,R_%s,%d,%d,\n", next, prev, routine.c_str(), gate_word, driver);
     }
 }
 
@@ -120,30 +93,29 @@ int initial_count(const gate* g)
     return k;
 }
 
-void write_gate_shadow(const gate* g, const AsmText& text)
+// Row of a gate shadow: Begin and End (its first output net's shadow
+// block), Up and Down (the counter routines of its count), Schedule, level.
+void write_gate_shadow(const gate* g, std::FILE* out)
 {
-    std::string name = gate_name(g);
-    std::string declaration = "extern struct Gshadow " + name + ";";
-    text.symbol(declaration.c_str(), name);
     const net* first = g->output_count > 0 ? g->pins[g->input_count] : nullptr;
-    if (first) {
-        text.word(shadow_name(first->mark));
-        text.word(shadow_name(last_shadow(first)));
-    } else {
-        text.word(0);
-        text.word(0);
-    }
+    const int begin = first ? first->mark : none;
+    const int end = first ? last_shadow(first) : none;
     if (has_counter(g->type)) {
-        int k = initial_count(g);
-        text.word("UP" + std::to_string(k));
-        text.word("DN" + std::to_string(k));
+        const int k = initial_count(g);
+        std::fprintf(out, "%d,%d,R_UP%d,R_DN%d,R_QUEUE,%d,\n", begin, end, k, k, g->level);
     } else {
-        text.word(0);
-        text.word(0);
+        std::fprintf(out, "%d,%d,R_NONE,R_NONE,R_QUEUE,%d,\n", begin, end, g->level);
     }
-    text.word("QUEUE");
-    text.head_word(g->level);
 }
+
+void write_output_monitor(const net* n, std::FILE* out) { std::fprintf(out, "%d,\n", n->mark + n->input_count); }
+
+void open_table(const char* comment, const char* name, std::FILE* out)
+{
+    std::fprintf(out, "/* %s */\nstatic const int %s[] =\n{\n", comment, name);
+}
+
+void close_table(std::FILE* out) { std::fputs("};\n", out); }
 }  // namespace
 
 int counter_limit(const network* nw)
@@ -154,24 +126,41 @@ int counter_limit(const network* nw)
     return limit;
 }
 
-std::vector<std::string> cell_labels(int limit)
+RecordCounts write_records(network* nw, std::FILE* out)
 {
-    std::vector<std::string> labels{"EVUP", "EVDN", "EVUP1", "EVDN1"};
-    for (int k = 0; k <= limit; ++k) labels.push_back("UP" + std::to_string(k));
-    for (int k = 0; k <= limit; ++k) labels.push_back("DN" + std::to_string(k));
-    labels.push_back("QUEUE");
-    labels.push_back("DEQUEUE");
-    return labels;
-}
+    RecordCounts counts;
+    counts.shadows = number_shadows(nw);
+    counts.gates = static_cast<int>(
+        std::count_if(nw->gatelist.begin(), nw->gatelist.end(), [](const gate* g) { return !is_flipflop_gate(g); }));
+    counts.outputs = nw->output_count;
+    counts.levels = maximum_level + 1;
+    counts.flipflops = has_flipflops(nw);
+    write_declarations(counts, out);
 
-void write_records(network* nw, const AsmText& text, int limit)
-{
-    write_label_cells(text, limit);
-    number_shadows(nw);
-    write_outputs(nw, text);
-    write_heads(text);
-    write_trailers(text);
-    for (const net* n : nw->netlist) write_net_shadows(n, text);
-    for (const gate* g : nw->gatelist) write_gate_shadow(g, text);
+    if (counts.shadows > 0) {
+        open_table(counts.flipflops ? "Net shadows: Next, Prev (shadow numbers, -1 for none), routine,\n"
+                                      "   gate (a monitor shadow's: the output's value; a flip-flop's: its\n"
+                                      "   pin record), driver (-1 for none)"
+                                    : "Net shadows: Next, Prev (shadow numbers, -1 for none), routine,\n"
+                                      "   gate (a monitor shadow's: the output's value), driver (-1 for none)",
+                   "Ninit", out);
+        for (const net* n : nw->netlist) write_net_shadows(n, out);
+        close_table(out);
+    }
+    if (counts.gates > 0) {
+        open_table("Gate shadows: Begin, End (shadow numbers), Up, Down, Schedule\n"
+                   "   (routines), level",
+                   "Ginit", out);
+        // Flip-flops have records of their own.
+        for (const gate* g : nw->gatelist)
+            if (!is_flipflop_gate(g)) write_gate_shadow(g, out);
+        close_table(out);
+    }
+    if (counts.outputs > 0) {
+        open_table("Monitor shadows of the primary outputs", "Oinit", out);
+        for (int i = 0; i < nw->output_count; ++i) write_output_monitor(nw->outputs()[i], out);
+        close_table(out);
+    }
+    return counts;
 }
 }  // namespace eventgen

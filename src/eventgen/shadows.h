@@ -20,5 +20,6 @@ inline int last_shadow(const net* n) { return n->mark + shadow_count(n) - 1; }
 
 // Numbers the net shadows (first number of each block in the net's mark)
 // and the gate shadows (position in the gate array in the gate's mark).
-void number_shadows(network* nw);
+// Returns the number of net shadows.
+int number_shadows(network* nw);
 }  // namespace eventgen

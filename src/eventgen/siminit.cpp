@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "eventgen/eventgen.h"
+#include "eventgen/flipflops.h"
 #include "model/program.h"
 
 namespace eventgen {
@@ -42,6 +43,10 @@ void siminit(network* nw)
     if (!nw) return;
     for (int i = 0; i < nw->input_count; ++i) nw->inputs()[i]->value = 0;
     for (gate* g : nw->gatelist) {
+        if (is_flipflop_gate(g)) {
+            init_flipflop_outputs(g);
+            continue;
+        }
         int value = initial_output(g);
         if (g->output_count > 0 && g->pins[g->input_count]) g->pins[g->input_count]->value = value;
     }

@@ -9,19 +9,63 @@ const char* const end_of_input =
     "   }\n";
 }  // namespace
 
+void write_vecio_prototypes(std::FILE* out)
+{
+    std::fputs("\n\nint getvec(FILE *ifile, FILE *ofile);\n"
+               "void putvec(FILE *ifile);\n"
+               "int xtoi(char *is);\n",
+               out);
+}
+
+void write_line_reader(std::FILE* out)
+{
+    // Reads like fgets with an unbounded buffer: up to and including the
+    // newline, or to the end of input, which then leaves feof set.
+    std::fputs("/* Reads one line of any length, its newline included, into a buffer\n"
+               "   that grows as needed, and returns the buffer */\n"
+               "static char *getline_any(FILE *ifile)\n"
+               "{\n"
+               "   static char *buf = 0;\n"
+               "   static size_t size = 0;\n"
+               "   size_t len = 0;\n"
+               "   int c;\n"
+               "\n"
+               "   do\n"
+               "   {\n"
+               "      if (len + 2 > size)\n"
+               "      {\n"
+               "         size = size ? 2 * size : 4096;\n"
+               "         buf = realloc(buf, size);\n"
+               "         if (buf == 0)\n"
+               "         {\n"
+               "            fputs(\"Out of memory reading a vector line\\n\", stderr);\n"
+               "            exit(1);\n"
+               "         }\n"
+               "      }\n"
+               "      c = getc(ifile);\n"
+               "      if (c != EOF)\n"
+               "      {\n"
+               "         buf[len++] = (char)c;\n"
+               "      }\n"
+               "   }\n"
+               "   while (c != EOF && c != '\\n');\n"
+               "   buf[len] = '\\0';\n"
+               "   return buf;\n"
+               "}\n\n",
+               out);
+}
+
 void write_getvec(int n, std::FILE* out)
 {
-    std::fputs("getvec(ifile,ofile)\n"
-               "FILE *ifile;\n"
-               "FILE *ofile;\n"
+    std::fputs("int getvec(FILE *ifile, FILE *ofile)\n"
                "{\n"
                "   int i;\n"
                "   char *cvp,*evp,tc;\n"
-               "   static char buf[5000];\n"
+               "   char *buf;\n"
                "\n",
                out);
     std::fputs(end_of_input, out);
-    std::fputs("   fgets(buf,5000,ifile);\n", out);
+    std::fputs("   buf = getline_any(ifile);\n", out);
     std::fputs(end_of_input, out);
     std::fputs("   if (buf[0]=='q'&&buf[1]=='u'&&buf[2]=='i'&&buf [3]=='t')\n"
                "   {\n"
@@ -30,7 +74,7 @@ void write_getvec(int n, std::FILE* out)
                "   while (buf[0]=='*' || buf[0]=='\\n')\n"
                "   {\n"
                "      fputs(buf,ofile);\n"
-               "      fgets(buf,5000,ifile);\n"
+               "      buf = getline_any(ifile);\n"
                "      if (feof(ifile))\n"
                "      {\n"
                "\t return 0;\n"
@@ -83,31 +127,31 @@ void write_getvec(int n, std::FILE* out)
 
 void write_putvec(int n, std::FILE* out)
 {
-    std::fputs("putvec(ifile)\n"
-               "FILE *ifile;\n"
+    std::fputs("void putvec(FILE *ifile)\n"
                "{\n"
                "   int i;\n\n",
                out);
     if (n > 2) {
         std::fprintf(out, "   for (i=0 ; i<%d ; i++)\n   {\n", n - 1);
-        std::fputs("      fprintf(ifile,\"%x\",Outputs[i]->Gate);\n", out);
+        std::fputs("      fprintf(ifile,\"%lx\",(unsigned long)Outputs[i]->Gate);\n", out);
         std::fputs("      putc(',',ifile);\n   }\n", out);
     } else if (n == 2) {
-        std::fputs("   fprintf(ifile,\"%x\",Outputs[0]->Gate);\n", out);
+        std::fputs("   fprintf(ifile,\"%lx\",(unsigned long)Outputs[0]->Gate);\n", out);
         std::fputs("   putc(',',ifile);\n", out);
     }
-    std::fprintf(out, "   fprintf(ifile,\"%%x\",Outputs[%d]->Gate);\n", n - 1);
+    std::fprintf(out, "   fprintf(ifile,\"%%lx\",(unsigned long)Outputs[%d]->Gate);\n", n - 1);
     std::fputs("   putc('\\n',ifile);\n", out);
     std::fputs("}\n\n", out);
 }
 
 void write_xtoi(std::FILE* out)
 {
-    std::fputs("xtoi(is)\n"
-               "char *is;\n"
+    // The value is built unsigned, so long fields wrap round instead of
+    // overflowing, and is returned as the int it was.
+    std::fputs("int xtoi(char *is)\n"
                "{\n"
                "   char *ws;\n"
-               "   int rv;\n"
+               "   unsigned int rv;\n"
                "\n"
                "   rv = 0;\n"
                "   for (ws=is ; *ws != '\\0' ; ws++)\n"
@@ -126,7 +170,7 @@ void write_xtoi(std::FILE* out)
                "\t rv += (*ws - 'A') + 10;\n"
                "      }\n"
                "   }\n"
-               "   return rv;\n"
+               "   return (int)rv;\n"
                "}\n",
                out);
 }

@@ -4,6 +4,10 @@
 #include <cstdio>
 
 namespace eventgen {
+// Prototypes of getvec, putvec and xtoi, written before main.
+void write_vecio_prototypes(std::FILE* out);
+// The reader of one input line of any length that getvec uses.
+void write_line_reader(std::FILE* out);
 // getvec: reads one vector line into New, echoing comment and empty lines.
 void write_getvec(int input_count, std::FILE* out);
 // putvec: prints the primary outputs' values.

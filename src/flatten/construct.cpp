@@ -2,13 +2,16 @@
 // circuit names, the end of a circuit and the wire attributes.
 #include "flatten/construct.h"
 
+#include <climits>
 #include <cstdlib>
+#include <optional>
 
 #include "frontend/builders.h"
 #include "frontend/generated_names.h"
 #include "frontend/report.h"
 #include "frontend/vocab.h"
 #include "frontend/word_buffers.h"
+#include "model/bounded.h"
 #include "model/conngbls.h"
 #include "model/dictionary.h"
 #include "model/pool.h"
@@ -76,7 +79,7 @@ dicte* makenet(std::string_view name, gate* g, unsigned kind)
     net* n = make_record<net>();
     n->flags = static_cast<unsigned short>(kind | (active_low(name) ? unsigned(ACTIVE_LOW) : 0u));
     attach(n, g, kind);
-    n->id = dictadd(name, DICT_NET, n);
+    n->id = dictadd_absent(name, DICT_NET, n);
     return n->id;
 }
 
@@ -186,7 +189,13 @@ void fixwire(net* n)
     for (const attrhold* a = n->attributes; a && remaining > 0; a = a->next, --remaining) {
         if (a->name == "width") {
             // An attribute always has a value in this language; guard anyway.
-            if (!a->values.empty()) n->width = static_cast<short>(std::strtol(a->values[0].c_str(), nullptr, 10));
+            if (a->values.empty()) continue;
+            // A width is kept in 16 bits and must give at least one bit.
+            const std::optional<int> width = bounded_number(a->values[0], 1, SHRT_MAX);
+            if (width)
+                n->width = static_cast<short>(*width);
+            else
+                report_error("NET %s, invalid width %s\n", n->name(), a->values[0].c_str());
         } else if (a->name == "type") {
             apply_types(n, a);
         } else {

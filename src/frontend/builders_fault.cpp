@@ -1,8 +1,11 @@
 // Builders of fault statements: the four words are kept as the statement
 // is read, and the record is built at its end.
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 #include "frontend/builders.h"
+#include "frontend/report.h"
 #include "frontend/vocab.h"
 #include "frontend/word_buffers.h"
 #include "model/conngbls.h"
@@ -21,7 +24,13 @@ fault* build_fault()
     char first = number[0];
     f->dir = first == 'o' || first == 'O';
     if (f->dir || first == 'i' || first == 'I') ++number;
-    f->pos = static_cast<short>(std::strtol(number, nullptr, 10));
+    // The pin number is kept in 16 bits: a larger one is no pin of any gate.
+    errno = 0;
+    const long pos = std::strtol(number, nullptr, 10);
+    if (errno == ERANGE || pos < 0 || pos > SHRT_MAX)
+        report_error("Gate %s (Referenced in fault) has no pin %s\n", fltgate.c_str(), fltio.c_str());
+    else
+        f->pos = static_cast<short>(pos);
     f->type = whatfault(flttype);
     faultlist.append(f);
     return f;

@@ -29,13 +29,8 @@ attrhold* list_attribute()
     return a;
 }
 
-dicte* register_generated_name(gate* g)
-{
-    std::string name = gatename();
-    dicte* e = dictadd(name, DICT_GATE, g);
-    if (!e) report_error("Compiler error, duplicate generated gate name %s\n", name.c_str());
-    return e;
-}
+// gatename() gives a name the dictionary does not hold.
+dicte* register_generated_name(gate* g) { return dictadd_absent(gatename(), DICT_GATE, g); }
 
 // Names the gate by its labels, or by a generated name when it has none.
 // A label of the generated form that is taken yields a fresh generated

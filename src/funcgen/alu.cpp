@@ -33,6 +33,18 @@ struct AluShape {
     bool failed = false;
 };
 
+// Adds `bits` control bits for value `v`; the control word is one C word,
+// so the total may not pass 32.
+void add_control_bits(const gate* g, const std::string& v, long bits, AluShape& s)
+{
+    if (bits > 32 - s.control_width) {
+        report_error("ALU %s control width out of range at %s\n", g->name(), v.c_str());
+        s.failed = true;
+    } else {
+        s.control_width += static_cast<int>(bits);
+    }
+}
+
 void control_attribute(const gate* g, const attrhold* a, AluShape& s, bool seen[2])
 {
     for (const std::string& v : a->values) {
@@ -43,9 +55,9 @@ void control_attribute(const gate* g, const attrhold* a, AluShape& s, bool seen[
                 s.failed = true;
             }
             once = true;
-            ++s.control_width;
+            add_control_bits(g, v, 1, s);
         } else if (numeric(v)) {
-            s.control_width += static_cast<int>(number(v));
+            add_control_bits(g, v, number(v), s);
         } else {
             report_error("ALU %s invalid control attribute %s\n", g->name(), v.c_str());
             s.failed = true;

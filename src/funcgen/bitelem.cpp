@@ -66,6 +66,11 @@ public:
             return -1;
         }
         Field f = parse_position(position_->values[k]);
+        if (!f.valid) {
+            std::fprintf(stderr, "Gate %s position %s is out of range\n", g_->name(), position_->values[k].c_str());
+            cktbad = 1;
+            return -1;
+        }
         if (f.start < 0) {
             report(g_, m_.negative_start, x);
             f.start = -f.start;

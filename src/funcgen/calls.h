@@ -16,6 +16,8 @@ extern network* plagptr;  // PLA functions
 // The call of a state machine, ROM or PLA at its place in the network
 // function; queues the called network's subprogram.
 void sncgen(gate* g, std::FILE* out);
+// Prototypes of the pending instances' subprograms.
+void subprogram_prototypes(std::FILE* out);
 // The subprograms of the pending instances.
 void asmcgen(network* instance, std::FILE* out);
 void romcgen(network* instance, std::FILE* out);

@@ -2,12 +2,14 @@
 // counted up or down under its controls. Its description is worked out at
 // the first call and kept in the gate for the later phases.
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "frontend/builders.h"  // numeric
 #include "funcgen/blockrules.h"
 #include "funcgen/blocks.h"
 #include "funcgen/stateblock.h"
+#include "model/bounded.h"
 
 namespace funcgen {
 namespace {
@@ -53,11 +55,12 @@ void counter_attributes(const gate* g, CounterDesc& d)
             widthed = true;
             if (a->value_count() != 1) continue;
             const std::string& v = a->values[0];
-            long width = numeric(v) ? std::strtol(v.c_str(), nullptr, 10) : 0;
-            if (width < 1 || width > 1000000)
+            // A counter is held in one C word of at most 32 bits.
+            const std::optional<int> width = numeric(v) ? bounded_number(v, 1, 32) : std::nullopt;
+            if (!width)
                 fail("COUNTER %s invalid width attribute %s\n", v.c_str());
             else
-                d.declared = static_cast<int>(width);
+                d.declared = *width;
             continue;
         }
         for (const std::string& v : a->values) {

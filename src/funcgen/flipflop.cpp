@@ -7,35 +7,16 @@
 #include "funcgen/fragments.h"
 #include "funcgen/mwidgen.h"
 #include "model/conngbls.h"
+#include "model/flipflop_pins.h"
 #include "model/program.h"
 
 namespace funcgen {
 namespace {
 
-enum class Family { D, JK, T, RS };
+using Family = FlipflopFamily;
+using Layout = FlipflopPins;
 
-// Pin numbers of one flip-flop type; -1 where the type has no such pin.
-struct Layout {
-    Family family;
-    int data;    // d, j or t (RS: set)
-    int clock;   // c (RS: reset)
-    int clock2;  // complementary clock
-    int set;
-    int clear;
-};
-
-Layout layout(int type)
-{
-    if (type == gt::RSFF) return {Family::RS, 0, 1, -1, -1, -1};
-    if (type >= gt::JKFF && type <= gt::JKFF4) {
-        int v = type - gt::JKFF;
-        return {Family::JK, 0, 2, v ? 3 : -1, v == 2 || v == 4 ? 4 : -1, v == 3 ? 4 : v == 4 ? 5 : -1};
-    }
-    bool d = type <= gt::DFF4;
-    int v = type - (d ? gt::DFF : gt::TFF);
-    return {d ? Family::D : Family::T, 0, 1, v ? 2 : -1, v == 2 || v == 4 ? 3 : -1,
-            v == 3 ? 3 : v == 4 ? 4 : -1};
-}
+Layout layout(int type) { return flipflop_pins(type); }
 
 void report(const char* message, const gate* g)
 {
@@ -73,7 +54,8 @@ void clock_check(const gate* g, const Layout& p, int W, std::FILE* out)
     int cw = pin_width(g, p.clock);
     std::string name = cgen::format_text(g->name());
     if (cw == 1) {
-        std::fprintf(out, "   if (%s == %s )\n", c, c2);
+        // One-bit clocks agree by truth: a flip-flop output holds all ones.
+        std::fprintf(out, "   if (!%s == !%s )\n", c, c2);
         std::fprintf(out, "      fprintf(stderr,\"FF:%s", name.c_str());
         std::fputs(p.family == Family::JK ? " has bad clocks\\n\");" : " has bad clocks\\n\");\n", out);
     } else if (cw == W) {
@@ -160,7 +142,7 @@ void core(const gate* g, const Layout& p, const char* end, std::FILE* out)
     }
     // JK: hold where k or the clock is false, load j where clear. T: the
     // same with t in both places.
-    Wrap nk = negated(pin_net(g, p.family == Family::JK ? 1 : p.data));
+    Wrap nk = negated(pin_net(g, p.family == Family::JK ? p.second : p.data));
     const char* form = p.family == Family::JK ? " (%s&(%s%s%s|%s%s%s))|(~%s&(%s%s%s&%s%s%s))"
                                               : " (%s&(%s%s%s|%s%s%s))|(~%s&%s%s%s&%s%s%s)";
     std::fprintf(out, form, S, nk.before, nk.name, nk.after, nc.before, nc.name, nc.after, S, x.before, x.name,

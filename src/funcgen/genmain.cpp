@@ -1,6 +1,7 @@
 // The simulator's main program: main loops over the input vectors, getvec
 // reads one line of hexadecimal fields into the primary inputs, putvec
-// prints the primary outputs, xtoi converts one field.
+// prints the primary outputs, xtoi converts one field. getvec reads lines of
+// any length through getvecline, which grows its buffer as a line needs.
 #include "funcgen/fragments.h"
 #include "funcgen/funcgen.h"
 #include "model/conngbls.h"
@@ -15,13 +16,14 @@ void write_lines(std::FILE* out, std::initializer_list<const char*> lines)
 
 void write_main(network* nw, std::FILE* out)
 {
-    write_lines(out, {"\n\nmain()\n", "{\n", "   int goodvec;\n\n", "   goodvec = getvec(stdin,stdout);\n",
+    write_lines(out, {"\n\n#include <stdlib.h>\n\n", "int getvec(FILE *ifile,FILE *ofile);\n",
+                      "void putvec(FILE *ifile);\n", "int xtoi(char *is);\n", "\nint main(void)\n", "{\n", "   int goodvec;\n\n", "   goodvec = getvec(stdin,stdout);\n",
                       "   while (goodvec)\n", "   {\n"});
     if (!readonly) {
         std::fprintf(out, "      %s();\n", nw->cname.c_str());
         if (!noprint) std::fputs("      putvec(stdout);\n", out);
     }
-    write_lines(out, {"      goodvec = getvec(stdin,stdout);\n", "   }\n", "}\n\n"});
+    write_lines(out, {"      goodvec = getvec(stdin,stdout);\n", "   }\n", "   return 0;\n", "}\n\n"});
 }
 
 void clear_vector(std::FILE* out, int n)
@@ -33,18 +35,34 @@ void clear_vector(std::FILE* out, int n)
 // Signed decimal, as the input masks are written.
 int decimal_mask(int width) { return static_cast<int>(low_mask(width)); }
 
+// Reads one line, with its line end when it has one, into *buf, growing
+// the buffer as needed; like fgets, it leaves end of file set on a line
+// that the file ends without a line end.
+void write_getvecline(std::FILE* out)
+{
+    write_lines(out, {"static void getvecline(char **buf,size_t *size,FILE *ifile)\n", "{\n", "   size_t used;\n",
+                      "   int c;\n", "\n", "   used = 0;\n", "   for (;;)\n", "   {\n",
+                      "      if (used + 2 > *size)\n", "      {\n", "\t *size = *size ? 2 * *size : 5000;\n",
+                      "\t *buf = realloc(*buf,*size);\n", "\t if (*buf == NULL)\n", "\t {\n",
+                      "\t    fputs(\"Out of memory reading a vector line\\n\",stderr);\n", "\t    exit(1);\n",
+                      "\t }\n", "      }\n", "      c = getc(ifile);\n", "      if (c == EOF)\n", "      {\n",
+                      "\t break;\n", "      }\n", "      (*buf)[used++] = (char)c;\n", "      if (c == '\\n')\n",
+                      "      {\n", "\t break;\n", "      }\n", "   }\n", "   (*buf)[used] = '\\0';\n", "}\n\n"});
+}
+
 void write_getvec(network* nw, std::FILE* out)
 {
     const int n = nw->input_count;
-    write_lines(out, {"getvec(ifile,ofile)\n", "FILE *ifile;\n", "FILE *ofile;\n", "{\n", "   int i;\n",
-                      "   char *cvp,*evp,tc;\n", "   static char buf[5000];\n"});
+    write_getvecline(out);
+    write_lines(out, {"int getvec(FILE *ifile,FILE *ofile)\n", "{\n", "   int i;\n", "   char *cvp,*evp,tc;\n",
+                      "   static char *buf;\n", "   static size_t size;\n"});
     std::fprintf(out, "   static int ivec[%d];\n", n);
     write_lines(out, {"\n", "   if (feof(ifile))\n", "   {\n", "      return 0;\n", "   }\n"});
     clear_vector(out, n);
-    write_lines(out, {"   fgets(buf,5000,ifile);\n", "   if (feof(ifile))\n", "   {\n", "      return 0;\n", "   }\n",
+    write_lines(out, {"   getvecline(&buf,&size,ifile);\n", "   if (feof(ifile))\n", "   {\n", "      return 0;\n", "   }\n",
                       "   if (buf[0]=='q'&&buf[1]=='u'&&buf[2]=='i'&&buf [3]=='t')\n", "   {\n", "      return 0;\n",
                       "   }\n", "   while (buf[0]=='*' || buf[0]=='\\n')\n", "   {\n", "      fputs(buf,ofile);\n",
-                      "      fgets(buf,5000,ifile);\n", "      if (feof(ifile))\n", "      {\n", "\t return 0;\n",
+                      "      getvecline(&buf,&size,ifile);\n", "      if (feof(ifile))\n", "      {\n", "\t return 0;\n",
                       "      }\n", "   }\n"});
     clear_vector(out, n);
     std::fputs("   cvp = buf;\n", out);
@@ -70,7 +88,7 @@ void write_getvec(network* nw, std::FILE* out)
 
 void write_putvec(network* nw, std::FILE* out)
 {
-    write_lines(out, {"putvec(ifile)\n", "FILE *ifile;\n", "{\n"});
+    write_lines(out, {"void putvec(FILE *ifile)\n", "{\n"});
     for (int k = 0; k < nw->output_count; ++k) {
         const net* y = nw->outputs()[k];
         int digits = (y->width + 3) / 4;
@@ -86,7 +104,7 @@ void write_putvec(network* nw, std::FILE* out)
 
 void write_xtoi(std::FILE* out)
 {
-    write_lines(out, {"xtoi(is)\n", "char *is;\n", "{\n", "   char *ws;\n", "   int rv;\n", "\n", "   rv = 0;\n",
+    write_lines(out, {"int xtoi(char *is)\n", "{\n", "   char *ws;\n", "   int rv;\n", "\n", "   rv = 0;\n",
                       "   for (ws=is ; *ws != '\\0' ; ws++)\n", "   {\n", "      rv <<=4;\n",
                       "      if (*ws >= '1' && *ws <= '9')\n", "      {\n", "\t rv += *ws - '0';\n", "      }\n",
                       "      else if (*ws >= 'a' && *ws <= 'f')\n", "      {\n", "\t rv += (*ws - 'a') + 10;\n",

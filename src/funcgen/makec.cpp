@@ -1,12 +1,17 @@
 // The functional simulator's body: declarations, then one network function
 // that evaluates every gate once, each after the gates driving its inputs,
 // then the subprograms of the state machines, ROMs and PLAs it calls.
+// A large network's evaluation is split into functions of bounded size,
+// called in order from the network function, so that the C compiler's time
+// stays linear in the design.
 #include "cgen/ctext.h"
+#include "cgen/textbuffer.h"
 #include "funcgen/blocks.h"
 #include "funcgen/calls.h"
 #include "funcgen/declare.h"
 #include "funcgen/funcgen.h"
 #include "funcgen/mwidgen.h"
+#include "funcgen/pieces.h"
 #include "funcgen/schedule.h"
 #include "model/conngbls.h"
 #include "model/dictionary.h"
@@ -18,11 +23,12 @@ namespace {
 
 // Storage elements set their outputs from the state of the previous step
 // before any gate runs, so loops through them are no cycles.
-void storage_outputs(network* nw, Schedule& schedule, std::FILE* out)
+void storage_outputs(network* nw, Schedule& schedule, Pieces& pieces, std::FILE* out)
 {
     for (gate* g : nw->gatelist) {
         bool asm_call = is_asm_call(g);
         if (!is_storage(g) && !asm_call) continue;
+        pieces.statement();
         std::fprintf(out, "   /* gate %s */\n", cgen::comment_text(g->name()).c_str());
         if (g->type == gt::REGISTER) {
             Cfbreg(g, 0, out, 2);
@@ -49,9 +55,10 @@ void storage_outputs(network* nw, Schedule& schedule, std::FILE* out)
 }
 
 // Code for one ready gate, where it gets any.
-void gate_code(gate* g, Schedule& schedule, std::FILE* out)
+void gate_code(gate* g, Schedule& schedule, Pieces& pieces, std::FILE* out)
 {
     if (settle_ready_gate(g)) {
+        pieces.statement();
         std::fprintf(out, "   /* gate %s */\n", cgen::comment_text(g->name()).c_str());
         if (g->type == gt::CALL)
             sncgen(g, out);
@@ -85,16 +92,24 @@ void makec(network* nw, std::FILE* out)
     std::fputs("#include <stdio.h>\n\n", out);
     declare_nets(nw, out);
     declare_states(nw, out);
+    // A width the generator cannot hold has been reported: gate code would
+    // compute with it.
+    if (cktbad) return;
     {
         SpaceScope scope("makec");
         nw->cname = gname();
     }
-    std::fprintf(out, "\n/* %s */\n%s()\n{\n", cgen::comment_text(nw->name()).c_str(), nw->cname.c_str());
 
-    Schedule schedule(nw);
-    storage_outputs(nw, schedule, out);
-    while (gate* g = schedule.next()) gate_code(g, schedule, out);
-    std::fputs("}\n", out);
+    cgen::TextBuffer body;
+    {
+        Pieces pieces(nw, body.file());
+        Schedule schedule(nw);
+        storage_outputs(nw, schedule, pieces, body.file());
+        while (gate* g = schedule.next()) gate_code(g, schedule, pieces, body.file());
+        pieces.finish();
+    }
+    subprogram_prototypes(out);
+    body.copy_to(out);
 
     drain(asmgptr, asmcgen, out);
     drain(romgptr, romcgen, out);

@@ -43,7 +43,8 @@ void tristate_code(const gate* g, const GateWidths& w, std::FILE* out)
     // Complementary within the enable's width: a variable may hold set
     // bits above its width (a complement sets them), so those are masked.
     if (W == 1) {
-        std::fprintf(out, "   if (%s == %s)\n", en, fn);
+        // One-bit enables agree by truth: a flip-flop output holds all ones.
+        std::fprintf(out, "   if (!%s == !%s)\n", en, fn);
         std::fprintf(out, "      fprintf(stderr,\"GATE:%s has bad enables\\n\");               \n", name.c_str());
     } else {
         unsigned mask = low_mask(e->width);

@@ -33,7 +33,7 @@ KindList* kind_list(short type)
     return &table().kinds[type - DICT_GATE];
 }
 
-void link(dicte* e)
+void link(dicte* e, std::size_t hash)
 {
     Table& t = table();
     if (e->bucket >= DICT_BUCKETS) e->bucket = static_cast<unsigned short>(dicthash(e->name));
@@ -42,7 +42,7 @@ void link(dicte* e)
     e->next = head;
     if (head) head->prev = e;
     head = e;
-    e->hash = NameIndex::hash_of(e->name);
+    e->hash = hash;
     t.byname.insert(e);
     if (KindList* k = kind_list(e->type)) {
         e->kind_prev = nullptr;
@@ -52,6 +52,20 @@ void link(dicte* e)
         ++k->count;
     }
     e->linked = true;
+}
+
+void link(dicte* e) { link(e, NameIndex::hash_of(e->name)); }
+
+dicte* add_entry(std::string_view name, std::size_t hash, short type, void* value)
+{
+    SpaceScope scope("dictadd");
+    dicte* e = make_record<dicte>();
+    e->name.assign(name);
+    e->type = type;
+    e->bucket = static_cast<unsigned short>(dicthash(name));
+    e->value = value;
+    link(e, hash);
+    return e;
 }
 
 void unlink(dicte* e)
@@ -88,15 +102,14 @@ unsigned dicthash(std::string_view name)
 
 dicte* dictadd(std::string_view name, short type, void* value)
 {
-    if (dictget(name)) return nullptr;
-    SpaceScope scope("dictadd");
-    dicte* e = make_record<dicte>();
-    e->name.assign(name);
-    e->type = type;
-    e->bucket = static_cast<unsigned short>(dicthash(name));
-    e->value = value;
-    link(e);
-    return e;
+    const std::size_t hash = NameIndex::hash_of(name);
+    if (table().byname.find(name, hash)) return nullptr;
+    return add_entry(name, hash, type, value);
+}
+
+dicte* dictadd_absent(std::string_view name, short type, void* value)
+{
+    return add_entry(name, NameIndex::hash_of(name), type, value);
 }
 
 dicte* dictget(std::string_view name)

@@ -19,6 +19,9 @@ unsigned dicthash(std::string_view name);
 // Adds a new entry at the head of its chain; nullptr when the name is
 // already linked (of any kind).
 dicte* dictadd(std::string_view name, short type, void* value);
+// dictadd for a name the caller has just looked up and found unlinked:
+// skips the second lookup.
+dicte* dictadd_absent(std::string_view name, short type, void* value);
 // The first linked entry of that name in chain order, or nullptr.
 dicte* dictget(std::string_view name);
 // Unlinks every entry of a kind; 1 when at least one was unlinked.

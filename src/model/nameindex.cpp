@@ -19,7 +19,7 @@ std::size_t NameIndex::hash_of(std::string_view name)
 // The slot holding `name`, or the empty slot where it would go.
 std::size_t NameIndex::slot_of(std::string_view name, std::size_t hash) const
 {
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = capacity_ - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot& s = slots_[i];
         if (!s.entry || (s.hash == hash && s.entry->name == name)) return i;
@@ -28,13 +28,13 @@ std::size_t NameIndex::slot_of(std::string_view name, std::size_t hash) const
 
 dicte* NameIndex::find(std::string_view name, std::size_t hash) const
 {
-    if (slots_.empty()) return nullptr;
+    if (capacity_ == 0) return nullptr;
     return slots_[slot_of(name, hash)].entry;
 }
 
 void NameIndex::insert(dicte* e)
 {
-    if ((used_ + 1) * 2 > slots_.size()) grow();
+    if ((used_ + 1) * 2 > capacity_) grow();
     std::size_t i = slot_of(e->name, e->hash);
     e->same_next = slots_[i].entry;
     if (!slots_[i].entry) ++used_;
@@ -43,7 +43,7 @@ void NameIndex::insert(dicte* e)
 
 void NameIndex::remove(dicte* e)
 {
-    if (slots_.empty()) return;
+    if (capacity_ == 0) return;
     std::size_t i = slot_of(e->name, e->hash);
     dicte* head = slots_[i].entry;
     if (!head) return;
@@ -62,7 +62,7 @@ void NameIndex::remove(dicte* e)
     if (slots_[i].entry) return;
     // Backward-shift deletion keeps every probe sequence unbroken.
     --used_;
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = capacity_ - 1;
     for (std::size_t j = (i + 1) & mask; slots_[j].entry; j = (j + 1) & mask) {
         std::size_t home = slots_[j].hash & mask;
         bool movable = i <= j ? (home <= i || home > j) : (home <= i && home > j);
@@ -76,16 +76,32 @@ void NameIndex::remove(dicte* e)
 
 void NameIndex::clear()
 {
-    slots_.clear();
+    small_.clear();
+    bulk_ = BulkBlock();
+    slots_ = nullptr;
+    capacity_ = 0;
     used_ = 0;
 }
 
 void NameIndex::grow()
 {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
-    const std::size_t mask = slots_.size() - 1;
-    for (const Slot& s : old) {
+    std::vector<Slot> old_small = std::move(small_);
+    BulkBlock old_bulk = std::move(bulk_);
+    const Slot* old = slots_;
+    const std::size_t old_capacity = capacity_;
+
+    capacity_ = old_capacity == 0 ? 64 : old_capacity * 2;
+    small_.clear();
+    if (capacity_ * sizeof(Slot) < BulkBlock::kUnit) {
+        small_.assign(capacity_, Slot{});
+        slots_ = small_.data();
+    } else {
+        bulk_ = BulkBlock(capacity_ * sizeof(Slot));
+        slots_ = static_cast<Slot*>(bulk_.data());
+    }
+    const std::size_t mask = capacity_ - 1;
+    for (std::size_t k = 0; k < old_capacity; ++k) {
+        const Slot& s = old[k];
         if (!s.entry) continue;
         std::size_t i = s.hash & mask;
         while (slots_[i].entry) i = (i + 1) & mask;

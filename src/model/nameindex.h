@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/bulk_memory.h"
 #include "model/records.h"
 
 class NameIndex {
@@ -29,6 +30,11 @@ private:
         std::size_t hash = 0;
         dicte* entry = nullptr;  // nullptr: empty
     };
-    std::vector<Slot> slots_;  // power-of-two size
+    // A power-of-two number of slots: small tables in a vector, large ones
+    // in a bulk block (zero-filled, so all slots start empty).
+    Slot* slots_ = nullptr;
+    std::size_t capacity_ = 0;
+    std::vector<Slot> small_;
+    BulkBlock bulk_;
     std::size_t used_ = 0;
 };

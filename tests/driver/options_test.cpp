@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "cmd/driver/compile.h"
 #include "cmd/driver/options.h"
+#include "cmd/driver/selfpath.h"
 
 namespace {
 
@@ -64,6 +66,7 @@ TEST(BaseName, CutsAtTheFirstDotOfTheLastComponent)
 
 TEST(Compile, CommandTextAndWords)
 {
+    unsetenv("CC");
     unsetenv("LIBDRIVER");
     select_program(Program::event);
     EXPECT_EQ(compile_text(program(), "adder.c", "adder"), "gcc adder.c  -o adder\n");
@@ -80,6 +83,7 @@ TEST(Compile, CommandTextAndWords)
 
 TEST(Compile, FastModeOptimisesLast)
 {
+    unsetenv("CC");
     unsetenv("LIBDRIVER");
     EXPECT_TRUE(scan(Program::func, {"-po", "x.ckt"}).fast);
     EXPECT_FALSE(scan(Program::func, {"-p", "x.ckt"}).fast);
@@ -89,13 +93,70 @@ TEST(Compile, FastModeOptimisesLast)
               (std::vector<std::string>{"gcc", "adder.c", "-o", "adder", "-O2"}));
 }
 
+// This test program runs from build/tests: files there are found through
+// the executable, whatever the current folder; anything else is not.
+TEST(SelfPath, FilesBesideTheRunningProgram)
+{
+    namespace fs = std::filesystem;
+    std::string dir = fs::canonical(std::string(TOOLS_DIR) + "/tests").string();
+    EXPECT_EQ(executable_directory(), dir);
+    std::string self = fs::path(fs::canonical("/proc/self/exe")).filename().string();
+    struct Case {
+        std::string relative, found;
+    };
+    const Case cases[] = {
+        {self, dir + "/" + self},
+        {"../tests/" + self, dir + "/" + self},
+        {"no-such-file", ""},
+        {".", ""},  // a folder is not a file
+        {"../cktfunc", fs::canonical(CKTFUNC_PATH).string()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(beside_executable(c.relative), c.found) << c.relative;
+    EXPECT_EQ(sibling_program(self), dir + "/" + self);
+    EXPECT_EQ(sibling_program("no-such-program"), "no-such-program");
+    EXPECT_EQ(sibling_program("CTestTestfile.cmake"), "CTestTestfile.cmake") << "not executable";
+}
+
 TEST(Compile, CktfuncLinksTheRunTimeLibraryByDefault)
 {
+    unsetenv("CC");
     unsetenv("LIBDRIVER");
     select_program(Program::func);
     std::vector<std::string> words = compile_words(program(), "x.c", "x");
     ASSERT_EQ(words.size(), 5u);
     EXPECT_NE(words[2].find("libcktdriver.a"), std::string::npos) << words[2];
+    // Run from the build tree: the build's library, a path of one word.
+    EXPECT_EQ(words[2], std::string(TOOLS_DIR) + "/libcktdriver.a");
+}
+
+// CC replaces the compiler word of either program and is split into words
+// like LIBDRIVER; a CC without any word leaves the default.
+TEST(Compile, EnvironmentChoosesTheCompiler)
+{
+    struct Case {
+        Program which;
+        const char* cc;  // nullptr: unset
+        std::vector<std::string> words;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Program::event, nullptr, {"gcc", "a.c", "-o", "a"}, "gcc a.c  -o a\n"},
+        {Program::event, "clang-16", {"clang-16", "a.c", "-o", "a"}, "clang-16 a.c  -o a\n"},
+        {Program::func, "gcc  -std=gnu99 -O2", {"gcc", "-std=gnu99", "-O2", "a.c", "-lm", "-o", "a"},
+         "gcc  -std=gnu99 -O2 a.c -lm -o a\n"},
+        {Program::func, " \t", {"cc", "a.c", "-lm", "-o", "a"}, "cc a.c -lm -o a\n"},
+        {Program::func, "", {"cc", "a.c", "-lm", "-o", "a"}, "cc a.c -lm -o a\n"},
+    };
+    for (const Case& c : cases) {
+        if (c.cc) setenv("CC", c.cc, 1);
+        else unsetenv("CC");
+        setenv("LIBDRIVER", c.which == Program::func ? "-lm" : "", 1);
+        select_program(c.which);
+        EXPECT_EQ(compile_words(program(), "a.c", "a"), c.words) << (c.cc ? c.cc : "unset");
+        EXPECT_EQ(compile_text(program(), "a.c", "a"), c.text) << (c.cc ? c.cc : "unset");
+    }
+    unsetenv("CC");
+    unsetenv("LIBDRIVER");
 }
 
 }  // namespace

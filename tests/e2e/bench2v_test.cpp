@@ -53,7 +53,7 @@ TEST(Bench2v, RefusesNetlistsItCannotConvert) {
         const char* message;
     };
     const Case cases[] = {
-        {"INPUT(a)\nOUTPUT(q)\nq = DFF(a)\n", "line 3: DFF is not supported"},
+        {"INPUT(a)\nOUTPUT(q)\nq = DFF(a, a)\n", "line 3: DFF takes one input"},
         {"INPUT(a)\nOUTPUT(q)\nq = MUX(a, a)\n", "line 3: unknown gate type MUX"},
         {"INPUT(a)\nOUTPUT(q)\nq = NOT(a, a)\n", "NOT takes one input"},
         {"INPUT(a)\nOUTPUT(q)\nq = AND(a, b)\n", "b is read but never driven"},
@@ -102,6 +102,27 @@ TEST(Bench2v, IcarusBenchPrintsTheSimulatorsVectorText) {
                                     "* header\n0 0 0\n1 0 1\n\n1 1\n3 0 0\n0 1 1\nquit\n1 1 1\n", dir);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "* header\n0,0,1\n1,0,0\n\n0,1,1\n1,0,1\n1,0,0\n");
+}
+
+// DFFs with the added clock input: a two-stage shift register through an
+// exclusive-or, stepping only while the clock (the last field) is 1; the
+// outputs show the state from before each vector's step.
+TEST(Bench2v, IcarusBenchStepsFlipFlopsOncePerVector) {
+    if (!installed("iverilog") || !installed("vvp")) GTEST_SKIP() << "iverilog not installed";
+    const std::string dir = bench_file(
+        "sr", "INPUT(a)\nINPUT(b)\nOUTPUT(y)\nOUTPUT(q2)\n"
+              "q1 = DFF(x)\nq2 = DFF(q1)\nx = XOR(a, q2)\ny = AND(q1, b)\n");
+    write_file(dir + "/sr.v", run_program({bench2v, "sr.bench"}, "", dir).out);
+    write_file(dir + "/tb.v", run_program({bench2v, "--icarus", "sr.bench"}, "", dir).out);
+    const RunResult build = run_program({"iverilog", "-o", "sr.vvp", "tb.v", "sr.v"}, "", dir);
+    ASSERT_EQ(build.status, 0) << build.err;
+    const RunResult r =
+        run_program({"vvp", "-n", "sr.vvp"}, "1 1 1\n0 1 1\n1 1 0\n1 0 1\n0 1 1\n1 1 1\n0 0 1\n", dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "0,0\n1,0\n0,1\n0,1\n0,0\n0,0\n0,0\n");
+    const RunResult harness = run_program({bench2v, "--verilator", "sr.bench"}, "", dir);
+    EXPECT_EQ(harness.status, 1);
+    EXPECT_NE(harness.err.find("DFF is not supported by the Verilator harness"), std::string::npos);
 }
 
 }  // namespace

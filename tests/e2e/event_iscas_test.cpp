@@ -1,10 +1,14 @@
 // Every ISCAS-85 circuit: converted by bench2ckt, compiled by cktevent and
-// run on seeded random vectors against the reference evaluator.
+// run on seeded random vectors against the reference evaluator; the C file
+// cktevent wrote also builds with the strict, optimising and clang
+// settings, and those simulators print the same.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "event_build.h"
+#include "support/ccompilers.h"
+#include "support/csim.h"
 
 namespace {
 
@@ -13,7 +17,7 @@ namespace fs = std::filesystem;
 std::vector<std::string> iscas_circuits()
 {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(SHARED_DIR "/bench/iscas85"))
+    for (const auto& entry : fs::directory_iterator(ISCAS_DIR))
         if (entry.path().extension() == ".bench") names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
@@ -23,7 +27,7 @@ class EventIscas : public testing::TestWithParam<std::string> {};
 
 TEST_P(EventIscas, MatchesTheReferenceEvaluator)
 {
-    const std::string bench = SHARED_DIR "/bench/iscas85/" + GetParam() + ".bench";
+    const std::string bench = ISCAS_DIR "/" + GetParam() + ".bench";
     RunResult converted = run_program({TOOLS_DIR "/bench2ckt", bench});
     ASSERT_EQ(converted.status, 0) << converted.err;
 
@@ -34,6 +38,14 @@ TEST_P(EventIscas, MatchesTheReferenceEvaluator)
     RunResult result = build.run(expected.input);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, expected.output);
+
+    const std::string text = read_file(build.path(".c"));
+    for (const CCompiler& cc : event_compilers()) {
+        SCOPED_TRACE(cc.name);
+        BuiltSim sim = compile_c(text, cc.command);
+        ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
+        EXPECT_EQ(sim.run(expected.input).out, result.out);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Iscas85, EventIscas, testing::ValuesIn(iscas_circuits()),

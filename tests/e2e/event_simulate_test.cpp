@@ -144,8 +144,12 @@ TEST(EventSimulate, UnsupportedGatesAndLatchesStopTheRun)
          "NW latch, No code generated for gate first\n"},
         {" circuit wired\n inputs a, b\n outputs y\n not a,y\n not b,y\n endcircuit\n",
          "NW wired, signal y has more than one driver\n"},
-        {" circuit ff\n inputs d, c\n outputs q\n dff (d,c),q\n endcircuit\n",
-         "Don't know how to handle gate type dff\n"},
+        {" circuit aoi\n inputs a, b, c, d\n outputs y\n aoi22 (a,b,c,d),y\n endcircuit\n",
+         "Don't know how to handle gate type aoi22\n"},
+        // A loop through a flip-flop is fine, a loop of plain gates is not.
+        {" circuit mixed\n inputs d, c\n outputs q, y1\n dff (d,c),q\n"
+         "first: nor (q,y2),y1\nsecond: nor (c,y1),y2\n endcircuit\n",
+         "NW mixed, No code generated for gate first\n"},
     };
     for (const Row& r : rows) {
         EventBuild build(r.text);

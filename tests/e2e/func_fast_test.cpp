@@ -118,7 +118,9 @@ TEST_F(FastMode, Iscas85UseTheBitParallelSimulator)
 {
     std::string converter = std::string(TOOLS_DIR) + "/bench2ckt";
     if (!fs::exists(converter)) GTEST_SKIP() << "bench2ckt is not built yet";
-    for (const auto& entry : fs::directory_iterator(std::string(SHARED_DIR) + "/bench/iscas85")) {
+    std::string folder = std::string(SOURCE_DIR) + "/bench/iscas85";
+    if (!fs::exists(folder)) folder = std::string(SHARED_DIR) + "/bench/iscas85";
+    for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() != ".bench") continue;
         std::string name = entry.path().stem().string();
         RunResult converted = run_program({converter, entry.path().string()}, "", dir_);
@@ -199,6 +201,8 @@ TEST_F(FastMode, VectorFormatEdgeCases)
         {"non-hex characters count as digit 0", "x1 g 1z\nfe 0x13 G\n12345678901 ABCDEF 7\n1\r\n"},
         {"carriage return ends no field", "1 1 1\r\n"},
         {"zero byte cuts echo and fields", std::string("* a\0b\n1 1\0 1\n0 1 1\n", 19)},
+        {"lines of any length", std::string(6000, ' ') + "1 1 1" + std::string(7000, '0') + "\n* " +
+                                    std::string(9000, 'c') + "\n" + std::string(5000, '1') + " 1\n"},
         {"batch of 1", batch(4, 1, 1)},
         {"batch of 63", batch(4, 63, 2)},
         {"batch of 64", batch(4, 64, 3)},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,17 @@ TEST_F(Prep, WithoutStimulusTheStandardMainIsUsed)
     EXPECT_EQ(run_program({dir + "/top"}, "1 1\n1 0\n").out, "0,1\n1,0\n");
 }
 
+// The four programs stand next to the compilers in the build folder, so a
+// PATH without that folder still finds them; the library is the build's.
+TEST_F(Prep, ProgramsBesideTheCompilerNeedNoPath)
+{
+    setenv("PATH", "/usr/bin:/bin", 1);
+    RunResult r = compile(CKTFUNC_PATH, "top.ckt", std::string(kCircuit) + kStimulus);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("Can't run"), std::string::npos) << r.err;
+    EXPECT_EQ(run_program({dir + "/top"}).out, "s=0 c=1\ns=1 c=0\nc=0\ndone\n");
+}
+
 TEST_F(Prep, UnwritableTempDirStopsBeforeAnythingIsWritten)
 {
     setenv("TEMPDIR", (dir + "/missing").c_str(), 1);
@@ -129,22 +141,25 @@ TEST_F(Prep, UnwritableTempDirStopsBeforeAnythingIsWritten)
     }
 }
 
-// A stand-in for the driver preprocessor that records its argument (the
-// driver file's name) and then does the real work.
-std::string install_recording_driver(const std::string& dir)
+// A folder holding a copy of `program` and, beside it, a stand-in for the
+// driver preprocessor that records its argument (the driver file's name)
+// and then does the real work. The copy finds that stand-in next to itself
+// first; the other three programs it finds on PATH. Returns the copy.
+std::string install_recording_driver(const std::string& dir, const char* program)
 {
     std::string bin = dir + "/bin";
     mkdir(bin.c_str(), 0700);
     write_file(bin + "/driver", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + dir +
                                     "/driver.log'\nexec '" TOOLS_DIR "/driver' \"$@\"\n");
     chmod((bin + "/driver").c_str(), 0700);
-    return bin;
+    std::string copy = bin + "/" + std::filesystem::path(program).filename().string();
+    std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
+    return copy;
 }
 
 TEST_F(Prep, TempDirChoosesWhereTheFilesGo)
 {
-    std::string bin = install_recording_driver(dir);
-    setenv("PATH", (bin + ":" + std::getenv("PATH")).c_str(), 1);
+    std::string func = install_recording_driver(dir, CKTFUNC_PATH);
     struct stat st;
     bool usr_tmp = stat("/usr/tmp", &st) == 0 && S_ISDIR(st.st_mode);
     struct Case {
@@ -161,7 +176,7 @@ TEST_F(Prep, TempDirChoosesWhereTheFilesGo)
         else
             unsetenv("TEMPDIR");
         std::remove((dir + "/driver.log").c_str());
-        RunResult r = compile(CKTFUNC_PATH, "top.ckt", kBroken);
+        RunResult r = compile(func.c_str(), "top.ckt", kBroken);
         EXPECT_EQ(r.status, 100);
         std::string logged = read_file(dir + "/driver.log");
         EXPECT_EQ(logged.size(), c.prefix.size() + 7) << logged;
@@ -174,10 +189,9 @@ TEST_F(Prep, TempDirChoosesWhereTheFilesGo)
 
 TEST_F(Prep, TempFilesAreUniqueAndInTheTempDir)
 {
-    std::string bin = install_recording_driver(dir);
-    setenv("PATH", (bin + ":" + std::getenv("PATH")).c_str(), 1);
-    compile(CKTEVENT_PATH, "top.ckt", kBroken);
-    compile(CKTEVENT_PATH, "top.ckt", kBroken);
+    std::string event = install_recording_driver(dir, CKTEVENT_PATH);
+    compile(event.c_str(), "top.ckt", kBroken);
+    compile(event.c_str(), "top.ckt", kBroken);
     std::string logged = read_file(dir + "/driver.log");
     std::string prefix = tmp + "/QORN.";
     std::size_t line = prefix.size() + 7;

@@ -1,5 +1,5 @@
-// The threaded code of a one-inverter network, in the 32-bit convention
-// with underscored assembler names, compared line for line.
+// The whole text of the threaded code of a one-inverter network and the
+// main program of a small network, compared line for line.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,24 +13,8 @@
 
 namespace {
 
-std::string label_cells()
-{
-    std::vector<std::string> labels{"EVUP", "EVDN", "EVUP1", "EVDN1"};
-    for (const char* kind : {"UP", "DN"})
-        for (int k = 0; k <= 10; ++k) labels.push_back(kind + std::to_string(k));
-    labels.push_back("QUEUE");
-    labels.push_back("DEQUEUE");
-    std::string text;
-    for (const std::string& x : labels) {
-        text += "extern long *A" + x + ";\n";
-        text += "asm(\"\t.global\t_A" + x + "\\n\");\n";
-        text += "asm(\"_A" + x + ":\\n\");\n";
-        text += "asm(\"\\t.long\\t_" + x + "\\n\");\n";
-    }
-    return text;
-}
-
 const char* const prologue = R"(#include <stdio.h>
+#include <stdlib.h>
 
 int count;
 #define INPINIT {0,};
@@ -40,7 +24,7 @@ typedef struct Nshadow
 {
    struct Nshadow *Next;
    struct Nshadow *Prev;
-   long *Rtn;
+   void *Rtn;
    struct Gshadow *Gate;
    struct Gshadow *Driver;
 }
@@ -50,125 +34,152 @@ typedef struct Gshadow
 {
    struct Nshadow *Begin;
    struct Nshadow *End;
-   long * Up;
-   long * Down;
-   long * Schedule;
+   void *Up;
+   void *Down;
+   void *Schedule;
    struct Nshadow *Head;
 }
 GSHADOW;
 
-asm("\t.data\n");
-asm("\t.align\t4\n");
-)";
-
-const char* const records = R"(extern struct Nshadow *Outputs[];
-asm("	.global	_Outputs\n");
-asm("_Outputs:\n");
-asm("\t.long\t_N000001\n");
-extern struct Nshadow *Head[];
-asm("	.global	_Head\n");
-asm("_Head:\n");
-asm("\t.long\t_T000000\n");
-asm("\t.long\t_T000001\n");
-extern struct Nshadow T000000;
-asm("	.global	_T000000\n");
-asm("_T000000:\n");
-asm("\t.long\t0\n");
-asm("\t.long\t_Head\n");
-asm("\t.long\t_TRAILER\n");
-asm("\t.long\t_Head+0\n");
-asm("\t.long\t0\n");
-extern struct Nshadow T000001;
-asm("	.global	_T000001\n");
-asm("_T000001:\n");
-asm("\t.long\t0\n");
-asm("\t.long\t_Head+4\n");
-asm("\t.long\t_TRAILER1\n");
-asm("\t.long\t_Head+4\n");
-asm("\t.long\t0\n");
-extern struct Nshadow N000000;
-asm("	.global	_N000000\n");
-asm("_N000000:\n");
-asm("\t.long\t0\n");
-asm("\t.long\t0\n");
-asm("\t.long\t_NOT\n");
-asm("\t.long\t_G000000\n");
-asm("\t.long\t0\n");
-extern struct Nshadow N000001;
-asm("	.global	_N000001\n");
-asm("_N000001:\n");
-asm("\t.long\t0\n");
-asm("\t.long\t0\n");
-asm("\t.long\t_MONITOR1\n");
-asm("\t.long\t1\n");
-asm("\t.long\t_G000000\n");
-extern struct Gshadow G000000;
-asm("	.global	_G000000\n");
-asm("_G000000:\n");
-asm("\t.long\t_N000001\n");
-asm("\t.long\t_N000001\n");
-asm("\t.long\t0\n");
-asm("\t.long\t0\n");
-asm("\t.long\t_QUEUE\n");
-asm("\t.long\t_Head+4\n");
-)";
-
-const char* const function_head = R"((ifile)
-FILE *ifile;
+/* Routine numbers of the record tables: entries of the simulating
+   function's routine table */
+enum Routine
 {
-   void *Ref[] = {&&EVUP,&&EVDN,&&EVUP1,&&EVDN1,&&UP0,&&DN0,&&UP1,&&DN1,&&UP2,&&DN2,&&UP3,&&DN3,&&UP4,&&DN4,&&UP5,&&DN5,&&UP6,&&DN6,&&UP7,&&DN7,&&UP8,&&DN8,&&UP9,&&DN9,&&UP10,&&DN10,&&QUEUE,&&DEQUEUE,&&MONITOR,&&MONITOR1,&&TRAILER,&&TRAILER1,&&NOT,&&NOT1};
-   struct Nshadow *work;
+   R_NONE, R_EVUP, R_EVDN, R_EVUP1, R_EVDN1, R_UP0, R_DN0, R_UP1,
+   R_DN1, R_UP2, R_DN2, R_UP3, R_DN3, R_UP4, R_DN4, R_UP5,
+   R_DN5, R_UP6, R_DN6, R_UP7, R_DN7, R_UP8, R_DN8, R_UP9,
+   R_DN9, R_UP10, R_DN10, R_QUEUE, R_DEQUEUE, R_MONITOR, R_MONITOR1, R_TRAILER,
+   R_TRAILER1, R_NOT, R_NOT1
+};
+
+)";
+
+// a is read by the inverter (N0); y is the output's monitor shadow (N1),
+// starting at 1 and driven by G0, which sits on level 1.
+const char* const records = R"(/* The records: net shadows N, gate shadows G, level trailers T, the
+   heads of the level lists and the primary outputs' monitor shadows */
+NSHADOW N[2];
+GSHADOW G[1];
+NSHADOW T[2];
+NSHADOW *Head[2];
+NSHADOW *Outputs[1];
+
+/* Net shadows: Next, Prev (shadow numbers, -1 for none), routine,
+   gate (a monitor shadow's: the output's value), driver (-1 for none) */
+static const int Ninit[] =
+{
+-1,-1,R_NOT,0,-1,
+-1,-1,R_MONITOR1,1,0,
+};
+/* Gate shadows: Begin, End (shadow numbers), Up, Down, Schedule
+   (routines), level */
+static const int Ginit[] =
+{
+1,1,R_NONE,R_NONE,R_QUEUE,1,
+};
+/* Monitor shadows of the primary outputs */
+static const int Oinit[] =
+{
+1,
+};
+
+/* Fills the records from the tables; rtn maps routine numbers to the
+   simulating function's labels */
+static void link_records(void *const *rtn)
+{
+   int i;
+   const int *r;
+
+   for (i = 0; i < 2; i++)
+   {
+      T[i].Next = 0;
+      T[i].Prev = (NSHADOW *)&Head[i];
+      T[i].Rtn = rtn[i < 1 ? R_TRAILER : R_TRAILER1];
+      T[i].Gate = (GSHADOW *)&Head[i];
+      T[i].Driver = 0;
+      Head[i] = &T[i];
+   }
+   for (i = 0, r = Ninit; i < 2; i++, r += 5)
+   {
+      N[i].Next = r[0] < 0 ? 0 : &N[r[0]];
+      N[i].Prev = r[1] < 0 ? 0 : &N[r[1]];
+      N[i].Rtn = rtn[r[2]];
+      if (r[2] == R_MONITOR || r[2] == R_MONITOR1)
+      {
+         N[i].Gate = (GSHADOW *)(long)r[3];
+      }
+      else
+      {
+         N[i].Gate = &G[r[3]];
+      }
+      N[i].Driver = r[4] < 0 ? 0 : &G[r[4]];
+   }
+   for (i = 0, r = Ginit; i < 1; i++, r += 6)
+   {
+      G[i].Begin = r[0] < 0 ? 0 : &N[r[0]];
+      G[i].End = r[1] < 0 ? 0 : &N[r[1]];
+      G[i].Up = rtn[r[2]];
+      G[i].Down = rtn[r[3]];
+      G[i].Schedule = rtn[r[4]];
+      G[i].Head = (NSHADOW *)&Head[r[5]];
+   }
+   for (i = 0; i < 1; i++)
+   {
+      Outputs[i] = &N[Oinit[i]];
+   }
+}
+)";
+
+const char* const function_head = R"((FILE *ifile)
+{
+   static void *const rtn[] = {0,&&EVUP,&&EVDN,&&EVUP1,&&EVDN1,&&UP0,&&DN0,&&UP1,&&DN1,&&UP2,&&DN2,&&UP3,&&DN3,&&UP4,&&DN4,&&UP5,&&DN5,&&UP6,&&DN6,&&UP7,&&DN7,&&UP8,&&DN8,&&UP9,&&DN9,&&UP10,&&DN10,&&QUEUE,&&DEQUEUE,&&MONITOR,&&MONITOR1,&&TRAILER,&&TRAILER1,&&NOT,&&NOT1};
+   static int linked = 0;
    struct Nshadow *shp;
    struct Gshadow *shp2;
    struct Nshadow **Headwork;
 
-   work = 0;
-   shp = 0;
+   if (!linked)
+   {
+      link_records(rtn);
+      linked = 1;
+   }
    shp2 = 0;
    Headwork = Head;
    shp = Head[0];
    goto * shp->Rtn;
 EVUP:
-asm("_EVUP:\n");
-   shp->Rtn = AEVDN;
+   shp->Rtn = &&EVDN;
    shp2 = shp->Gate;
    goto * shp2->Up;
 EVDN:
-asm("_EVDN:\n");
-   shp->Rtn = AEVUP;
+   shp->Rtn = &&EVUP;
    shp2 = shp->Gate;
    goto * shp2->Down;
 EVUP1:
-asm("_EVUP1:\n");
-   shp->Rtn = AEVDN1;
-   shp->Driver->Schedule = AQUEUE;
+   shp->Rtn = &&EVDN1;
+   shp->Driver->Schedule = &&QUEUE;
    shp2 = shp->Gate;
    goto * shp2->Up;
 EVDN1:
-asm("_EVDN1:\n");
-   shp->Rtn = AEVUP1;
-   shp->Driver->Schedule = AQUEUE;
+   shp->Rtn = &&EVUP1;
+   shp->Driver->Schedule = &&QUEUE;
    shp2 = shp->Gate;
    goto * shp2->Down;
 UP0:
-asm("_UP0:\n");
-   shp2->Up = AUP1;
-   shp2->Down = ADN1;
+   shp2->Up = &&UP1;
+   shp2->Down = &&DN1;
    goto * shp2->Schedule;
 DN0:
-asm("_DN0:\n");
    shp = shp->Next;
    goto * shp->Rtn;
 UP1:
-asm("_UP1:\n");
-   shp2->Up = AUP2;
-   shp2->Down = ADN2;
+   shp2->Up = &&UP2;
+   shp2->Down = &&DN2;
    shp = shp->Next;
    goto * shp->Rtn;
 DN1:
-asm("_DN1:\n");
-   shp2->Up = AUP0;
-   shp2->Down = ADN0;
+   shp2->Up = &&UP0;
+   shp2->Down = &&DN0;
    goto * shp2->Schedule;
 )";
 
@@ -178,76 +189,66 @@ std::string middle_counters()
     std::string text;
     for (int k = 2; k <= 9; ++k) {
         std::string up = std::to_string(k + 1), down = std::to_string(k - 1), K = std::to_string(k);
-        text += "UP" + K + ":\nasm(\"_UP" + K + ":\\n\");\n   shp2->Up = AUP" + up +
-                ";\n   shp2->Down = ADN" + up + ";\n   shp = shp->Next;\n   goto * shp->Rtn;\n";
-        text += "DN" + K + ":\nasm(\"_DN" + K + ":\\n\");\n   shp2->Up = AUP" + down +
-                ";\n   shp2->Down = ADN" + down + ";\n   shp = shp->Next;\n   goto * shp->Rtn;\n";
+        text += "UP" + K + ":\n   shp2->Up = &&UP" + up +
+                ";\n   shp2->Down = &&DN" + up + ";\n   shp = shp->Next;\n   goto * shp->Rtn;\n";
+        text += "DN" + K + ":\n   shp2->Up = &&UP" + down +
+                ";\n   shp2->Down = &&DN" + down + ";\n   shp = shp->Next;\n   goto * shp->Rtn;\n";
     }
     return text;
 }
 
 const char* const function_tail = R"(UP10:
-asm("_UP10:\n");
    shp = shp->Next;
    goto * shp->Rtn;
 DN10:
-asm("_DN10:\n");
-   shp2->Up = AUP9;
-   shp2->Down = ADN9;
+   shp2->Up = &&UP9;
+   shp2->Down = &&DN9;
    shp = shp->Next;
    goto * shp->Rtn;
 QUEUE:
-asm("_QUEUE:\n");
    shp2->End->Next = shp2->Head->Next;
    shp2->Head->Next->Prev = shp2->End;
    shp2->Head->Next = shp2->Begin;
    shp2->Begin->Prev = shp2->Head;
-   shp2->Schedule = ADEQUEUE;
+   shp2->Schedule = &&DEQUEUE;
    shp = shp->Next;
    goto * shp->Rtn;
 DEQUEUE:
-asm("_DEQUEUE:\n");
    shp2->Begin->Prev->Next = shp2->End->Next;
    shp2->End->Next->Prev = shp2->Begin->Prev;
-   shp2->Schedule = AQUEUE;
+   shp2->Schedule = &&QUEUE;
    shp = shp->Next;
    goto * shp->Rtn;
 NOT:
-asm("_NOT:\n");
    shp2 = shp->Gate;
    goto * shp2->Schedule;
 NOT1:
-asm("_NOT1:\n");
-   shp->Driver->Schedule = AQUEUE;
+   shp->Driver->Schedule = &&QUEUE;
    shp2 = shp->Gate;
    goto * shp2->Schedule;
 MONITOR:
-asm("_MONITOR:\n");
    shp->Gate = (struct Gshadow *)((long)(shp->Gate) ^ 1);
    shp = shp->Next;
    goto * shp->Rtn;
 MONITOR1:
-asm("_MONITOR1:\n");
-   shp->Driver->Schedule = AQUEUE;
+   shp->Driver->Schedule = &&QUEUE;
    shp->Gate = (struct Gshadow *)((long)(shp->Gate) ^ 1);
    shp = shp->Next;
    goto * shp->Rtn;
 TRAILER:
-asm("_TRAILER:\n");
    ((struct Nshadow *)(shp->Gate))->Next = shp;
    shp->Prev = (struct Nshadow *)(shp->Gate);
    Headwork++;
    shp = *Headwork;
    goto * shp->Rtn;
 TRAILER1:
-asm("_TRAILER1:\n");
    ((struct Nshadow *)(shp->Gate))->Next = shp;
    shp->Prev = (struct Nshadow *)(shp->Gate);
    return;
 } /* inv */
 )";
 
-TEST(Golden, InverterIn32BitUnderscoreConvention)
+TEST(Golden, ThreadedCodeOfAnInverter)
 {
     reset_globals();
     NetBuild b("inv");
@@ -256,60 +257,94 @@ TEST(Golden, InverterIn32BitUnderscoreConvention)
     b.add(gt::NOT, {a}, {y}, "", "not");
     network* nw = b.finish();
 
-    std::string text = capture([&](std::FILE* out) { eventgen::makec(nw, out, eventgen::underscore32_style); });
+    std::string text = capture([&](std::FILE* out) { eventgen::makec(nw, out); });
     ASSERT_EQ(nw->cname.size(), 9u);
     EXPECT_EQ(nw->cname.substr(0, 3), "__C");
-    std::string expected = std::string(prologue) + label_cells() + records + "\n" + nw->cname +
+    std::string expected = std::string(prologue) + records + "\nvoid " + nw->cname +
                            function_head + middle_counters() + function_tail;
     EXPECT_EQ(text, expected);
 }
 
 const char* const main_program = R"(
 
-main(argc,argv)
-int argc;
-int argv[];
+int getvec(FILE *ifile, FILE *ofile);
+void putvec(FILE *ifile);
+int xtoi(char *is);
+
+int main(int argc, char **argv)
 {
    int goodvec;
 
+   @(stdout);
    goodvec = getvec(stdin,stdout);
    while (goodvec)
    {
    if (New[0] != Old[0])
    {
       Old[0] = New[0];
-      N000000.Next = Head[0];
-      N000000.Prev = (struct Nshadow *)(&Head[0]);
-      Head[0]->Prev = &N000000;
-      Head[0] = &N000000;
+      N[0].Next = Head[0];
+      N[0].Prev = (struct Nshadow *)(&Head[0]);
+      Head[0]->Prev = &N[0];
+      Head[0] = &N[0];
    }
    if (New[1] != Old[1])
    {
       Old[1] = New[1];
-      N000002.Next = Head[0];
-      N000001.Prev = (struct Nshadow *)(&Head[0]);
-      Head[0]->Prev = &N000002;
-      Head[0] = &N000001;
+      N[2].Next = Head[0];
+      N[1].Prev = (struct Nshadow *)(&Head[0]);
+      Head[0]->Prev = &N[2];
+      Head[0] = &N[1];
    }
       @(stdout);
       putvec(stdout);
       goodvec = getvec(stdin,stdout);
    }
+   return 0;
 }
 
-getvec(ifile,ofile)
-FILE *ifile;
-FILE *ofile;
+/* Reads one line of any length, its newline included, into a buffer
+   that grows as needed, and returns the buffer */
+static char *getline_any(FILE *ifile)
+{
+   static char *buf = 0;
+   static size_t size = 0;
+   size_t len = 0;
+   int c;
+
+   do
+   {
+      if (len + 2 > size)
+      {
+         size = size ? 2 * size : 4096;
+         buf = realloc(buf, size);
+         if (buf == 0)
+         {
+            fputs("Out of memory reading a vector line\n", stderr);
+            exit(1);
+         }
+      }
+      c = getc(ifile);
+      if (c != EOF)
+      {
+         buf[len++] = (char)c;
+      }
+   }
+   while (c != EOF && c != '\n');
+   buf[len] = '\0';
+   return buf;
+}
+
+int getvec(FILE *ifile, FILE *ofile)
 {
    int i;
    char *cvp,*evp,tc;
-   static char buf[5000];
+   char *buf;
 
    if (feof(ifile))
    {
       return 0;
    }
-   fgets(buf,5000,ifile);
+   buf = getline_any(ifile);
    if (feof(ifile))
    {
       return 0;
@@ -321,7 +356,7 @@ FILE *ofile;
    while (buf[0]=='*' || buf[0]=='\n')
    {
       fputs(buf,ofile);
-      fgets(buf,5000,ifile);
+      buf = getline_any(ifile);
       if (feof(ifile))
       {
 	 return 0;
@@ -368,25 +403,23 @@ FILE *ofile;
    return 1;
 }
 
-putvec(ifile)
-FILE *ifile;
+void putvec(FILE *ifile)
 {
    int i;
 
    for (i=0 ; i<2 ; i++)
    {
-      fprintf(ifile,"%x",Outputs[i]->Gate);
+      fprintf(ifile,"%lx",(unsigned long)Outputs[i]->Gate);
       putc(',',ifile);
    }
-   fprintf(ifile,"%x",Outputs[2]->Gate);
+   fprintf(ifile,"%lx",(unsigned long)Outputs[2]->Gate);
    putc('\n',ifile);
 }
 
-xtoi(is)
-char *is;
+int xtoi(char *is)
 {
    char *ws;
-   int rv;
+   unsigned int rv;
 
    rv = 0;
    for (ws=is ; *ws != '\0' ; ws++)
@@ -405,13 +438,13 @@ char *is;
 	 rv += (*ws - 'A') + 10;
       }
    }
-   return rv;
+   return (int)rv;
 }
 )";
 
 TEST(Golden, MainProgramOfTwoInputsAndThreeOutputs)
 {
-    // b is read by two gates: main splices its block N000001..N000002.
+    // b is read by two gates: main splices its block N[1]..N[2].
     reset_globals();
     NetBuild b("top");
     net* a = b.input("a");
@@ -426,7 +459,7 @@ TEST(Golden, MainProgramOfTwoInputsAndThreeOutputs)
     capture([&](std::FILE* out) { eventgen::makec(nw, out); });
     std::string text = capture([&](std::FILE* out) { eventgen::genmain(nw, out); });
     std::string expected = main_program;
-    expected.replace(expected.find('@'), 1, nw->cname);
+    for (std::size_t at; (at = expected.find('@')) != std::string::npos;) expected.replace(at, 1, nw->cname);
     EXPECT_EQ(text, expected);
 }
 }  // namespace

@@ -183,7 +183,7 @@ TEST_F(Levelize, UnsupportedGateTypesStopTheRun)
         int type;
         const char* word;
         int inputs;
-    } rows[] = {{gt::DFF, "DFF", 2}, {gt::MUX, "mux", 3}, {gt::AOI, "aoi", 4}, {gt::BUF, "buf", 1}};
+    } rows[] = {{gt::TBUFI, "tbufi", 3}, {gt::MUX, "mux", 3}, {gt::AOI, "aoi", 4}, {gt::BUF, "buf", 1}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.word);
         NetBuild b("top");
@@ -194,6 +194,33 @@ TEST_F(Levelize, UnsupportedGateTypesStopTheRun)
         EXPECT_EXIT(siminit(nw), ::testing::ExitedWithCode(100),
                     "^Don't know how to handle gate type " + std::string(r.word) + "\n$");
     }
+}
+
+// A flip-flop's outputs are sources like inputs: a loop through it is no
+// cycle, its outputs start at 0 (true) and 1 (complement).
+TEST_F(Levelize, FlipFlopOutputsAreSources)
+{
+    NetBuild b("top");
+    net* a = b.input("a");
+    net* y = b.output("y");
+    net* q = b.wire("q");
+    net* qn = b.wire("qn");
+    net* n1 = b.wire("n1");
+    gate* ff = b.add(gt::DFF, {y, a}, {q, qn}, "", "dff");
+    gate* inv = b.add(gt::NOT, {q}, {n1}, "", "not");
+    gate* both = b.add(gt::NAND, {n1, qn}, {y}, "", "nand");
+    network* nw = b.finish();
+    levelize(nw);
+    siminit(nw);
+    EXPECT_EQ(maximum_level, 2);
+    EXPECT_EQ(ff->level, 0);
+    EXPECT_EQ(inv->level, 1);
+    EXPECT_EQ(both->level, 2);
+    EXPECT_EQ(nw->gatelist.front(), ff);
+    EXPECT_EQ(q->value, 0);
+    EXPECT_EQ(qn->value, 1);
+    EXPECT_EQ(n1->value, 1);
+    EXPECT_EQ(y->value, 0);
 }
 
 TEST_F(Levelize, DrivenBidirectionalPortTakesItsDriversLevel)

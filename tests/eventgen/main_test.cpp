@@ -100,12 +100,34 @@ TEST_F(MainProgram, InputThatIsAlsoAnOutputSplicesItsWholeBlock)
     network* nw = b.finish();
     BuiltSim sim = build_sim(nw);
     ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
-    EXPECT_NE(sim.c_text.find("      N000001.Next = Head[0];\n"
-                              "      N000000.Prev = (struct Nshadow *)(&Head[0]);\n"),
+    EXPECT_NE(sim.c_text.find("      N[1].Next = Head[0];\n"
+                              "      N[0].Prev = (struct Nshadow *)(&Head[0]);\n"),
               std::string::npos);
     auto vectors = refeval::random_vectors(2, 200, 3);
     refeval::Expected expected = refeval::expect(nw, vectors);
     EXPECT_EQ(sim.run(expected.input).out, expected.output);
+}
+
+TEST_F(MainProgram, LinesOfAnyLength)
+{
+    // 3000 inputs, each buffered to an output: vector and output lines of
+    // 6000 characters, and a longer comment line.
+    const int width = 3000;
+    NetBuild b("wide");
+    std::vector<net*> ins = b.inputs(width);
+    for (int i = 0; i < width; ++i) b.add(gt::BUFF, {ins[i]}, {b.output("y" + std::to_string(i))}, "", "buff");
+    network* nw = b.finish();
+    BuiltSim sim = build_sim(nw);
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
+
+    auto vectors = refeval::random_vectors(width, 3, 5);
+    vectors.push_back(std::vector<int>(width, 1));
+    refeval::Expected expected = refeval::expect(nw, vectors);
+    const std::string comment = "*" + std::string(12000, 'c') + "\n";
+    RunResult result = sim.run(comment + expected.input);
+    EXPECT_EQ(result.out, comment + expected.output);
+    EXPECT_EQ(expected.input.size(), 4u * 2 * width);
+    EXPECT_EQ(expected.output.substr(expected.output.size() - 6), "1,1,1\n");
 }
 
 TEST_F(MainProgram, InputWithoutShadowsIsNotSpliced)

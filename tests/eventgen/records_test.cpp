@@ -1,5 +1,5 @@
 // Records and routines of the threaded code for the cases that shape them:
-// wide gates, shadow blocks, empty blocks, names in comments.
+// wide gates, shadow blocks, empty blocks, flip-flops, names in comments.
 #include <gtest/gtest.h>
 
 #include "eventgen/eventgen.h"
@@ -15,22 +15,24 @@ protected:
     void SetUp() override { reset_globals(); }
 };
 
-// The data words of the shadow record with the given name, host style.
-std::vector<std::string> words_of(const std::string& text, const std::string& name, int count)
+// Row `number` of the named record table (Ninit, Ginit, Oinit): its fields.
+std::vector<std::string> row_of(const std::string& text, const std::string& table, int number)
 {
-    std::vector<std::string> words;
-    std::string label = "asm(\"" + name + ":\\n\");\n";
-    std::size_t at = text.find(label);
-    if (at == std::string::npos) return words;
-    at += label.size();
-    const std::string head = "asm(\"\\t.quad\\t";
-    for (int i = 0; i < count; ++i) {
-        if (text.compare(at, head.size(), head) != 0) break;
-        std::size_t end = text.find("\\n\");\n", at);
-        words.push_back(text.substr(at + head.size(), end - at - head.size()));
-        at = end + 6;
+    std::vector<std::string> fields;
+    std::string head = "static const int " + table + "[] =\n{\n";
+    std::size_t at = text.find(head);
+    if (at == std::string::npos) return fields;
+    at += head.size();
+    for (int i = 0; i < number; ++i) {
+        at = text.find('\n', at);
+        if (at == std::string::npos || text.compare(at + 1, 2, "};") == 0) return fields;
+        ++at;
     }
-    return words;
+    std::size_t end = text.find('\n', at);
+    std::string line = text.substr(at, end - at);
+    for (std::size_t from = 0, comma; (comma = line.find(',', from)) != std::string::npos; from = comma + 1)
+        fields.push_back(line.substr(from, comma - from));
+    return fields;
 }
 
 using Words = std::vector<std::string>;
@@ -47,25 +49,23 @@ TEST_F(Records, WideGatesStartAtTheirTrueCount)
 {
     // and counts inputs at 0, or counts inputs at 1.
     std::string text = generate_c(wide(9, gt::AND, "and"));
-    EXPECT_EQ(words_of(text, "G000000", 6),
-              (Words{"N000009", "N000009", "UP9", "DN9", "QUEUE", "Head+8"}));
+    EXPECT_EQ(row_of(text, "Ginit", 0), (Words{"9", "9", "R_UP9", "R_DN9", "R_QUEUE", "1"}));
     EXPECT_NE(text.find(",&&UP10,&&DN10,&&QUEUE,"), std::string::npos);
     EXPECT_EQ(text.find("UP11"), std::string::npos);
 
     text = generate_c(wide(9, gt::OR, "or"));
-    EXPECT_EQ(words_of(text, "G000000", 4)[2], "UP0");
+    EXPECT_EQ(row_of(text, "Ginit", 0)[2], "R_UP0");
 }
 
 TEST_F(Records, CounterRoutinesReachTheLargestFanIn)
 {
     std::string text = generate_c(wide(12, gt::NOR, "nor"));
     EXPECT_NE(text.find(",&&UP10,&&DN10,&&UP11,&&DN11,&&UP12,&&DN12,&&QUEUE,"), std::string::npos);
-    EXPECT_EQ(words_of(text, "AUP12", 1), Words{"UP12"});
-    EXPECT_EQ(words_of(text, "ADN12", 1), Words{"DN12"});
-    EXPECT_NE(text.find("UP10:\nasm(\"UP10:\\n\");\n   shp2->Up = AUP11;\n   shp2->Down = ADN11;\n"),
-              std::string::npos);
-    EXPECT_NE(text.find("UP12:\nasm(\"UP12:\\n\");\n   shp = shp->Next;\n"), std::string::npos);
-    EXPECT_NE(text.find("DN12:\nasm(\"DN12:\\n\");\n   shp2->Up = AUP11;\n"), std::string::npos);
+    // The routine numbers follow the routine table's order.
+    EXPECT_NE(text.find(" R_UP12, R_DN12, R_QUEUE,"), std::string::npos);
+    EXPECT_NE(text.find("UP10:\n   shp2->Up = &&UP11;\n   shp2->Down = &&DN11;\n"), std::string::npos);
+    EXPECT_NE(text.find("UP12:\n   shp = shp->Next;\n"), std::string::npos);
+    EXPECT_NE(text.find("DN12:\n   shp2->Up = &&UP11;\n"), std::string::npos);
 }
 
 TEST_F(Records, ShadowBlocksOfReadersAndMonitors)
@@ -84,16 +84,21 @@ TEST_F(Records, ShadowBlocksOfReadersAndMonitors)
     network* nw = b.finish();
     std::string text = generate_c(nw);
     // Readers in order of attachment. a: N0 (nand), N1 (and); c: N2, N3.
-    EXPECT_EQ(words_of(text, "N000000", 5), (Words{"N000001", "0", "EVDN", "G000000", "0"}));
-    EXPECT_EQ(words_of(text, "N000001", 5), (Words{"0", "N000000", "EVDN", "G000001", "0"}));
-    EXPECT_EQ(words_of(text, "N000003", 5), (Words{"0", "N000002", "EVUP", "G000002", "0"}));
+    EXPECT_EQ(row_of(text, "Ninit", 0), (Words{"1", "-1", "R_EVDN", "0", "-1"}));
+    EXPECT_EQ(row_of(text, "Ninit", 1), (Words{"-1", "0", "R_EVDN", "1", "-1"}));
+    EXPECT_EQ(row_of(text, "Ninit", 3), (Words{"-1", "2", "R_EVUP", "2", "-1"}));
     // n starts at 1: its and reader counts zeros (EVUP), its or reader ones (EVDN).
     EXPECT_EQ(n->mark, 4);
-    EXPECT_EQ(words_of(text, "N000004", 5), (Words{"N000005", "0", "EVUP", "G000001", "G000000"}));
-    EXPECT_EQ(words_of(text, "N000005", 5), (Words{"N000006", "N000004", "EVDN", "G000002", "G000000"}));
-    EXPECT_EQ(words_of(text, "N000006", 5), (Words{"0", "N000005", "MONITOR1", "1", "G000000"}));
-    EXPECT_EQ(words_of(text, "G000000", 2), (Words{"N000004", "N000006"}));
-    EXPECT_EQ(words_of(text, "Outputs", 3), (Words{"N000006", "N000007", "N000008"}));
+    EXPECT_EQ(row_of(text, "Ninit", 4), (Words{"5", "-1", "R_EVUP", "1", "0"}));
+    EXPECT_EQ(row_of(text, "Ninit", 5), (Words{"6", "4", "R_EVDN", "2", "0"}));
+    EXPECT_EQ(row_of(text, "Ninit", 6), (Words{"-1", "5", "R_MONITOR1", "1", "0"}));
+    EXPECT_EQ(row_of(text, "Ginit", 0), (Words{"4", "6", "R_UP2", "R_DN2", "R_QUEUE", "1"}));
+    EXPECT_EQ(row_of(text, "Oinit", 0), Words{"6"});
+    EXPECT_EQ(row_of(text, "Oinit", 1), Words{"7"});
+    EXPECT_EQ(row_of(text, "Oinit", 2), Words{"8"});
+    EXPECT_EQ(row_of(text, "Oinit", 3), Words{});
+    EXPECT_NE(text.find("NSHADOW N[9];\nGSHADOW G[3];\nNSHADOW T[3];\nNSHADOW *Head[3];\nNSHADOW *Outputs[3];\n"),
+              std::string::npos);
 }
 
 TEST_F(Records, DrivenNetWithoutReadersGetsAShadowOfItsOwn)
@@ -114,9 +119,9 @@ TEST_F(Records, DrivenNetWithoutReadersGetsAShadowOfItsOwn)
     std::string text = generate_c(nw);
     int own = unused->mark;
     EXPECT_NE(own, after->mark);
-    std::string name = "N" + std::string(6 - std::to_string(own).size(), '0') + std::to_string(own);
-    EXPECT_EQ(words_of(text, name, 5), (Words{"0", "0", "MONITOR1", "0", "G000000"}));
-    EXPECT_EQ(words_of(text, "G000000", 2), (Words{name, name}));
+    EXPECT_EQ(row_of(text, "Ninit", own), (Words{"-1", "-1", "R_MONITOR1", "0", "0"}));
+    std::string name = std::to_string(own);
+    EXPECT_EQ(row_of(text, "Ginit", 0), (Words{name, name, "R_UP2", "R_DN2", "R_QUEUE", "1"}));
 
     BuiltSim sim = build_sim(nw);
     ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
@@ -131,13 +136,54 @@ TEST_F(Records, NoGatesAndNoInputs)
     std::string text = generate_c(nw);
     EXPECT_NE(text.find("#define INPINIT {};\nlong Old[0] = INPINIT;\nlong New[0] = INPINIT;\n"),
               std::string::npos);
-    EXPECT_EQ(words_of(text, "Head", 2), Words{"T000000"});
-    EXPECT_EQ(words_of(text, "T000000", 5), (Words{"0", "Head+0", "TRAILER1", "Head+0", "0"}));
-    EXPECT_EQ(words_of(text, "N000000", 5), (Words{"0", "0", "MONITOR", "1", "0"}));
+    // One level list whose trailer returns; no gate table, arrays of one.
+    EXPECT_NE(text.find("   for (i = 0; i < 1; i++)\n   {\n      T[i].Next = 0;\n"), std::string::npos);
+    EXPECT_NE(text.find("rtn[i < 0 ? R_TRAILER : R_TRAILER1]"), std::string::npos);
+    EXPECT_NE(text.find("GSHADOW G[1];\n"), std::string::npos);
+    EXPECT_EQ(text.find("Ginit"), std::string::npos);
+    EXPECT_EQ(row_of(text, "Ninit", 0), (Words{"-1", "-1", "R_MONITOR", "1", "-1"}));
 
     BuiltSim sim = build_sim(nw);
     ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_EQ(sim.run("0\n\n0\n").out, "1\n\n1\n");
+}
+
+TEST_F(Records, FlipflopInputsKeepPinRecords)
+{
+    // A D flip-flop toggling through an inverter while c is 1. Its reader
+    // shadows name pin records, not gate shadows; the flip-flop has no gate
+    // shadow, and the net it drives has no driver in the threaded code.
+    NetBuild b("toggle");
+    net* c = b.input("c");
+    net* q = b.output("q");
+    net* dn = b.wire("dn");
+    b.add(gt::DFF, {dn, c}, {q}, "", "dff");
+    b.add(gt::NOT, {q}, {dn}, "", "not");
+    network* nw = b.finish();
+    std::string text = generate_c(nw);
+
+    Words c_row = row_of(text, "Ninit", c->mark), dn_row = row_of(text, "Ninit", dn->mark);
+    ASSERT_EQ(c_row.size(), 5u);
+    ASSERT_EQ(dn_row.size(), 5u);
+    EXPECT_EQ(c_row, (Words{"-1", "-1", "R_FFIN", c_row[3], "-1"}));
+    EXPECT_EQ(dn_row, (Words{"-1", "-1", "R_FFIN1", dn_row[3], "0"}));
+    EXPECT_NE(c_row[3], dn_row[3]);
+    const std::string q_first = std::to_string(q->mark), q_last = std::to_string(q->mark + 1);
+    EXPECT_EQ(row_of(text, "Ninit", q->mark), (Words{q_last, "-1", "R_NOT", "0", "-1"}));
+    EXPECT_EQ(row_of(text, "Ninit", q->mark + 1), (Words{"-1", q_first, "R_MONITOR", "0", "-1"}));
+    EXPECT_EQ(row_of(text, "Ginit", 1), Words{});
+    // Pin records hold their net's first value: dn starts at 1.
+    EXPECT_EQ(row_of(text, "Pinit", std::stoi(dn_row[3])), (Words{"1", "0"}));
+    EXPECT_EQ(row_of(text, "Pinit", std::stoi(c_row[3])), (Words{"0", "0"}));
+    EXPECT_EQ(row_of(text, "Finit", 0),
+              (Words{dn_row[3], "-1", c_row[3], "-1", "-1", "-1", "0", q_first, q_last, "-1", "-1"}));
+    EXPECT_NE(text.find(" R_NOT1, R_FFIN, R_FFIN1\n};"), std::string::npos);
+    EXPECT_NE(text.find(",&&NOT1,&&FFIN,&&FFIN1};"), std::string::npos);
+    EXPECT_NE(text.find("r[2] == R_FFIN || r[2] == R_FFIN1"), std::string::npos);
+
+    BuiltSim sim = build_sim(nw);
+    ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
+    EXPECT_EQ(sim.run("1\n1\n0\n1\n1\n").out, "0\n1\n0\n0\n1\n");
 }
 
 TEST_F(Records, NamesCannotEndTheClosingComment)

@@ -11,4 +11,7 @@ std::string generate_c(network* nw)
     });
 }
 
-BuiltSim build_sim(network* nw) { return compile_c(generate_c(nw)); }
+BuiltSim build_sim(network* nw, const std::vector<std::string>& compiler)
+{
+    return compile_c(generate_c(nw), compiler);
+}

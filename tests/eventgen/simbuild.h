@@ -3,10 +3,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/records.h"
 #include "support/csim.h"
 
 // The C text that makec and genmain write for the network.
 std::string generate_c(network* nw);
-BuiltSim build_sim(network* nw);
+// Compiled with the given compiler command (gcc as cktevent runs it by
+// default).
+BuiltSim build_sim(network* nw, const std::vector<std::string>& compiler = {"gcc"});

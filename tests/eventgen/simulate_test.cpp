@@ -1,9 +1,10 @@
-// Generated simulators compiled with gcc and run on vectors, checked
-// against the reference evaluator.
+// Generated simulators compiled with each C compiler setting and run on
+// vectors, checked against the reference evaluator.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "support/ccompilers.h"
 #include "model/conngbls.h"
 #include "model/program.h"
 #include "simbuild.h"
@@ -99,17 +100,22 @@ TEST(Simulate, MatchesReferenceOnRandomVectors)
         {"9-input and", [] { return wide_and(9); }},
         {"12-input and", [] { return wide_and(12); }},
     };
+    const std::vector<CCompiler> compilers = event_compilers();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
         reset_globals();
         network* nw = c.build();
-        BuiltSim sim = build_sim(nw);
-        ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
+        const std::string text = generate_c(nw);
         auto vectors = refeval::test_vectors(nw->input_count, 300, 7);
         refeval::Expected expected = refeval::expect(nw, vectors);
-        RunResult result = sim.run(expected.input);
-        EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.out, expected.output);
+        for (const CCompiler& cc : compilers) {
+            SCOPED_TRACE(std::string(c.what) + ", " + cc.name);
+            BuiltSim sim = compile_c(text, cc.command);
+            ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
+            EXPECT_EQ(sim.compile.err, "");
+            RunResult result = sim.run(expected.input);
+            EXPECT_EQ(result.status, 0);
+            EXPECT_EQ(result.out, expected.output);
+        }
     }
 }
 }  // namespace

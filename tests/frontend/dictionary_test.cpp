@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/dictionary.h"
+#include "model/pool.h"
 
 namespace {
 
@@ -76,6 +77,45 @@ TEST_F(Dictionary, ManyNamesSurviveRemovalInAnyOrder)
     for (int i = 0; i < 5000; ++i)
         EXPECT_EQ(dictget("n" + std::to_string(i)), i % 2 ? entries[i] : nullptr) << i;
     EXPECT_EQ(dictcnt(DICT_NET), 2500);
+}
+
+// Past some ten thousand entries the name index and the record pools move
+// to bulk blocks; lookups, removal, emptying and refilling must not notice.
+TEST_F(Dictionary, LargeTablesKeepEveryEntryThroughRemovalAndRefill)
+{
+    for (int count : {70000, 300000}) {
+        SCOPED_TRACE(count);
+        std::vector<dicte*> entries;
+        for (int round = 0; round < 2; ++round) {
+            entries.clear();
+            for (int i = 0; i < count; ++i)
+                entries.push_back(dictadd_absent("w" + std::to_string(i), DICT_NET, &dummy_));
+            EXPECT_EQ(dictadd("w0", DICT_GATE, &dummy_), nullptr);
+            for (int i = 0; i < count; i += 3) ASSERT_EQ(dicterm(entries[i]), 1);
+            int wrong = 0;
+            for (int i = 0; i < count; ++i)
+                wrong += dictget("w" + std::to_string(i)) != (i % 3 ? entries[i] : nullptr);
+            EXPECT_EQ(wrong, 0);
+            EXPECT_EQ(dictcnt(DICT_NET), count - (count + 2) / 3);
+            dictcln();
+            EXPECT_EQ(dictget("w1"), nullptr);
+        }
+    }
+}
+
+TEST(RecordPools, RecordsFromBulkChunksStartEmptyAndKeepTheirAddresses)
+{
+    std::vector<net*> made;
+    for (int i = 0; i < 40000; ++i) {
+        net* n = make_record<net>();
+        ASSERT_TRUE(n->pins.empty() && n->cname.empty() && n->id == nullptr && n->width == 1) << i;
+        n->cname = "n" + std::to_string(i);
+        n->value = i;
+        made.push_back(n);
+    }
+    int wrong = 0;
+    for (int i = 0; i < 40000; ++i) wrong += made[i]->value != i || made[i]->cname != "n" + std::to_string(i);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Dictionary, CopiesAreUnlinked)

@@ -104,7 +104,7 @@ TEST_F(AsmGen, TestOnOneConditionAndStateWithoutDestination)
     EXPECT_EQ(g.err, "");
     EXPECT_EQ(cktbad, 0);
     EXPECT_EQ(g.code,
-              "\n\n__C000001()\n{\n"
+              "\n\nvoid __C000001(void)\n{\n"
               "   static int current_state=0;\n"
               "   static int last_state=0;\n\n"
               "   switch (last_state)\n   {\n"
@@ -158,7 +158,7 @@ TEST_F(AsmGen, ConditionalOutputAndClock)
         std::string drive = std::string("      case 0:\n      {\n") + c.drive + "      }\n";
         EXPECT_NE(g.code.find("/* state A */\n" + release), std::string::npos) << g.code;
         EXPECT_NE(g.code.find("   switch (_v_M)\n   {\n" + drive), std::string::npos) << g.code;
-        EXPECT_NE(g.code.find("\n\nM()\n{\n   static int last_state=0;\n\n"), std::string::npos) << g.code;
+        EXPECT_NE(g.code.find("\n\nvoid M(void)\n{\n   static int last_state=0;\n\n"), std::string::npos) << g.code;
         EXPECT_NE(g.code.find("   last_state = _v_M;\n"), std::string::npos);
         EXPECT_EQ(g.code.find("current_state"), std::string::npos);
     }

@@ -50,12 +50,18 @@ TEST_F(Calls, RomAndPlaFunctionsAreSharedByTheirCalls)
     Generated m = generate(funcgen::makec, b.finish());
     EXPECT_EQ(m.err, "");
     EXPECT_EQ(cktbad, 0);
-    // Nets __C000001..5, the network function 6, the ROM 7, the PLA 8.
-    EXPECT_NE(m.code.find("   /* gate r1 */\n    __C000007(__C000001,&__C000003);\n"), std::string::npos) << m.code;
-    EXPECT_NE(m.code.find("   /* gate r2 */\n    __C000007(__C000002,&__C000004);\n"), std::string::npos) << m.code;
-    EXPECT_NE(m.code.find("   /* gate p */\n    __C000008(__C000001,&__C000005);\n"), std::string::npos) << m.code;
-    EXPECT_EQ(count(m.code, "\n\n__C000007(__i,__o0)\n"), 1u);
-    EXPECT_EQ(count(m.code, "\n\n__C000008(__i0,__o0)\n"), 1u);
+    // Numbered as first written: nets __C000001..5, then the prototypes of
+    // the ROM (6) and the PLA (7) ahead of the network function (8).
+    EXPECT_NE(m.code.find("unsigned char __C000005=0; /* y */\n"
+                          "void __C000006(unsigned char __i,unsigned char *__o0);\n"
+                          "void __C000007(unsigned char __i0,unsigned char *__o0);\n\n/* top */\nvoid __C000008(void)\n"),
+              std::string::npos)
+        << m.code;
+    EXPECT_NE(m.code.find("   /* gate r1 */\n    __C000006(__C000001,&__C000003);\n"), std::string::npos) << m.code;
+    EXPECT_NE(m.code.find("   /* gate r2 */\n    __C000006(__C000002,&__C000004);\n"), std::string::npos) << m.code;
+    EXPECT_NE(m.code.find("   /* gate p */\n    __C000007(__C000001,&__C000005);\n"), std::string::npos) << m.code;
+    EXPECT_EQ(count(m.code, "\n\nvoid __C000006(unsigned char __i,unsigned char *__o0)\n{"), 1u);
+    EXPECT_EQ(count(m.code, "\n\nvoid __C000007(unsigned char __i0,unsigned char *__o0)\n{"), 1u);
     EXPECT_EQ(funcgen::romgptr, nullptr);
     EXPECT_EQ(funcgen::plagptr, nullptr);
 }
@@ -92,8 +98,11 @@ TEST_F(Calls, StateMachineCallsHaveInstancesOfTheirOwn)
     EXPECT_NE(m.code.find("   /* gate m1 */\n    __C000005();\n   /* gate m2 */\n    __C000006();\n}\n"),
               std::string::npos)
         << m.code;
-    std::size_t second = m.code.find("\n\n__C000006()\n{\n   static int last_state=0;\n");
-    std::size_t first = m.code.find("\n\n__C000005()\n{\n   static int last_state=0;\n");
+    EXPECT_NE(m.code.find("void __C000006(void);\nvoid __C000005(void);\n\n/* top */\nvoid __C000007(void)\n"),
+              std::string::npos)
+        << m.code;
+    std::size_t second = m.code.find("\n\nvoid __C000006(void)\n{\n   static int last_state=0;\n");
+    std::size_t first = m.code.find("\n\nvoid __C000005(void)\n{\n   static int last_state=0;\n");
     ASSERT_NE(first, std::string::npos) << m.code;
     EXPECT_LT(second, first);
     EXPECT_NE(m.code.find("\t __C000003 = 1;\n", first), std::string::npos);

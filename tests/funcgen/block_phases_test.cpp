@@ -45,7 +45,7 @@ TEST(BlockPhases, DeclarationsStateOutputsAndUpdates)
               "unsigned char __C000010=0; /* reg */\n"
               "unsigned char __C000011[256];\n"
               "unsigned char __C000012=0; /* ctr */\n"
-              "\n/* ph */\n__C000013()\n{\n"
+              "\n/* ph */\nvoid __C000013(void)\n{\n"
               "   /* gate reg */\n"
               "      __C000006 = __C000010;\n"
               "   /* gate ctr */\n"

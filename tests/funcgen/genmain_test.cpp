@@ -33,8 +33,11 @@ protected:
 
 TEST_F(Genmain, MainLoopFollowsTheOptions)
 {
-    const std::string head = "\n\nmain()\n{\n   int goodvec;\n\n   goodvec = getvec(stdin,stdout);\n   while (goodvec)\n   {\n";
-    const std::string tail = "      goodvec = getvec(stdin,stdout);\n   }\n}\n\ngetvec(ifile,ofile)\n";
+    const std::string head =
+        "\n\n#include <stdlib.h>\n\nint getvec(FILE *ifile,FILE *ofile);\nvoid putvec(FILE *ifile);\n"
+        "int xtoi(char *is);\n\nint main(void)\n{\n   int goodvec;\n\n   goodvec = getvec(stdin,stdout);\n"
+        "   while (goodvec)\n   {\n";
+    const std::string tail = "      goodvec = getvec(stdin,stdout);\n   }\n   return 0;\n}\n\nstatic void getvecline(";
     struct {
         int noprint, readonly;
         std::string body;
@@ -59,11 +62,11 @@ TEST_F(Genmain, PortLinesUseWidthMasksAndDigits)
     EXPECT_NE(text.find("   static int ivec[3];\n"), std::string::npos);
     EXPECT_NE(text.find("   A = ivec[0]&255;\n   B = ivec[1];\n   C = ivec[2]&2147483647;\n   return 1;\n}\n\n"),
               std::string::npos);
-    EXPECT_NE(text.find("putvec(ifile)\nFILE *ifile;\n{\n"
+    EXPECT_NE(text.find("void putvec(FILE *ifile)\n{\n"
                         "   fprintf(ifile,\"%1.1x\",X&1);\n"
                         "   fprintf(ifile,\",%3.3x\",Y&4095);\n"
                         "   fprintf(ifile,\",%8.8x\",Z);\n"
-                        "   putc('\\n',ifile);\n}\n\nxtoi(is)\n"),
+                        "   putc('\\n',ifile);\n}\n\nint xtoi(char *is)\n"),
               std::string::npos)
         << text;
     EXPECT_TRUE(text.ends_with("      }\n   }\n   return rv;\n}\n"));

@@ -53,7 +53,7 @@ TEST_F(Makec, DeclaresNetsAndStatesThenTheFunction)
               "unsigned char __C000006=0; /* t */\n"
               "unsigned short __C000007=0; /* ff */\n"
               "unsigned char __C000008=0; /* tf */\n"
-              "\n/* cnt */\n__C000009()\n{\n"
+              "\n/* cnt */\nvoid __C000009(void)\n{\n"
               "   /* gate ff */\n"
               "   __C000003 = __C000007;\n"
               "   /* gate tf */\n"

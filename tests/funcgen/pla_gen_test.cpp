@@ -23,8 +23,7 @@ TEST_F(PlaGen, TwoInputsInOneWord)
                                           {{"1x01", "0011", "a5"}, {"xxxx", "1111", "3"}}));
     EXPECT_EQ(g.err, "");
     EXPECT_EQ(g.code,
-              "\n\nF(__i0,__i1,__o0)\n"
-              "unsigned char __i0;\nunsigned char __i1;\nunsigned char *__o0;\n"
+              "\n\nvoid F(unsigned char __i0,unsigned char __i1,unsigned char *__o0)\n"
               "{\nregister unsigned int inbits0,wdln;\n"
               "\n\nstatic unsigned int __e_F[4] = {\n 147, 191, 15, 15,\n};\n"
               "int *temp, *wdlnptr;\nstatic"
@@ -46,8 +45,8 @@ TEST_F(PlaGen, SixteenBitInputsPackIntoTwoWords)
 {
     Generated g = generate(funcgen::placgen, memory_network("pla", true, {{"a", 16}, {"b", 16}, {"c", 1}}, {{"y", 1}, {"z", 20}},
                                           {{std::string(16, '1'), std::string(16, '0'), "1", "1", "2"}}));
-    EXPECT_NE(g.code.find("unsigned short __i1;\nunsigned char __i2;\nunsigned char *__o0;\nunsigned int *__o1;\n"
-                          "{\nregister unsigned int inbits0, inbits1,wdln;\n"),
+    EXPECT_NE(g.code.find("void F(unsigned short __i0,unsigned short __i1,unsigned char __i2,unsigned char *__o0,"
+                          "unsigned int *__o1)\n{\nregister unsigned int inbits0, inbits1,wdln;\n"),
               std::string::npos)
         << g.code;
     EXPECT_NE(g.code.find("__e_F[4] = {\n 65535, 65535, 1, 131071,\n};\n"), std::string::npos) << g.code;

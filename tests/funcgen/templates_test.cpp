@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(SimpleGates, Templates, testing::ValuesIn(simple_cases)
 
 const Case tristate_cases[] = {
     {"one-bit tgate", gt::TGATE, {{"i", 1}, {"e", 1}, {"f", 1}}, {{"o", 1}},
-     "   if (e == f)\n"
+     "   if (!e == !f)\n"
      "      fprintf(stderr,\"GATE:g has bad enables\\n\");               \n"
      " o = ((i?~0:0)&(e?~0:0))|(o&(!e?~0:0));\n"},
     {"word tgate", gt::TGATE, {{"i", 8}, {"e", 8}, {"f", 8}}, {{"o", 8}},
@@ -120,7 +120,7 @@ const Case tristate_cases[] = {
      " o = (i&e)|(o&~e);\n"
      "i = ~i^(~0<<8);\n"},
     {"one-bit tbufi reads its data negated", gt::TBUFI, {{"i", 1}, {"e", 1}, {"f", 1}}, {{"o", 1}},
-     "   if (e == f)\n"
+     "   if (!e == !f)\n"
      "      fprintf(stderr,\"GATE:g has bad enables\\n\");               \n"
      " o = ((!i?~0:0)&(e?~0:0))|(o&(!e?~0:0));\n"},
     {"tgate width errors still write", gt::TGATE, {{"i", 4}, {"e", 8}, {"f", 2}}, {{"o", 4}},
@@ -162,7 +162,7 @@ const Case flipflop_cases[] = {
     {"word dff with a one-bit clock", gt::DFF, {{"d", 8}, {"c", 1}}, {{"q", 8}},
      "      S =( (d&(c?~0:0))|(S&(!c?~0:0)) );\n"},
     {"one-bit dff1", gt::DFF1, {{"d", 1}, {"c", 1}, {"c2", 1}}, {{"q", 1}},
-     "   if (c == c2 )\n"
+     "   if (!c == !c2 )\n"
      "      fprintf(stderr,\"FF:g has bad clocks\\n\");\n"
      "      S =( ((d?~0:0)&(c?~0:0))|(S&(!c?~0:0)) );\n"},
     {"word dff1", gt::DFF1, {{"d", 8}, {"c", 8}, {"c2", 8}}, {{"q", 8}}, dff1_8.c_str()},
@@ -192,7 +192,7 @@ const Case flipflop_cases[] = {
     {"one-bit jkff", gt::JKFF, {{"j", 1}, {"k", 1}, {"c", 1}}, {{"q", 1}},
      "      S =( (S&((!k?~0:0)|(!c?~0:0)))|(~S&((j?~0:0)&(c?~0:0))) );\n"},
     {"one-bit jkff1 check runs on", gt::JKFF1, {{"j", 1}, {"k", 1}, {"c", 1}, {"c2", 1}}, {{"q", 1}},
-     "   if (c == c2 )\n"
+     "   if (!c == !c2 )\n"
      "      fprintf(stderr,\"FF:g has bad clocks\\n\");"
      "      S =( (S&((!k?~0:0)|(!c?~0:0)))|(~S&((j?~0:0)&(c?~0:0))) );\n"},
     {"word jkff1", gt::JKFF1, {{"j", 8}, {"k", 8}, {"c", 8}, {"c2", 8}}, {{"q", 8}},
@@ -201,7 +201,7 @@ const Case flipflop_cases[] = {
      "      S =( (S&(~k|~c))|(~S&(j&c)) );\n"},
     {"jkff4 one-bit clocks, word set and clear", gt::JKFF4,
      {{"j", 8}, {"k", 8}, {"c", 1}, {"c2", 1}, {"s", 8}, {"r", 8}}, {{"q", 8}},
-     "   if (c == c2 )\n"
+     "   if (!c == !c2 )\n"
      "      fprintf(stderr,\"FF:g has bad clocks\\n\");"
      "      S = s | (r&( (S&(~k|(!c?~0:0)))|(~S&(j&(c?~0:0))) ));\n"},
     {"jkff1 with two-bit clocks", gt::JKFF1, {{"j", 8}, {"k", 8}, {"c", 2}, {"c2", 2}}, {{"q", 8}},
@@ -215,7 +215,7 @@ const Case flipflop_cases[] = {
      "        ((~(c^c2))&0xff) );\n"
      "      S =( (S&(~t|~c))|(~S&t&c) );\n"},
     {"tff3 one-bit clear", gt::TFF3, {{"t", 1}, {"c", 1}, {"c2", 1}, {"r", 1}}, {{"q", 1}},
-     "   if (c == c2 )\n"
+     "   if (!c == !c2 )\n"
      "      fprintf(stderr,\"FF:g has bad clocks\\n\");\n"
      "     S = (!r)? 0:( (S&((!t?~0:0)|(!c?~0:0)))|(~S&(t?~0:0)&(c?~0:0)) );\n"},
     {"one-bit rsff", gt::RSFF, {{"s", 1}, {"r", 1}}, {{"q", 1}, {"qn", 1}},

@@ -60,7 +60,7 @@ void asmcgen(network* nw, std::FILE* out)
         function = cok(nw->name()) ? nw->name() : gname();
         state_variable = "current_state";
     }
-    std::fprintf(out, "\n\n%s()\n{\n", function.c_str());
+    std::fprintf(out, "\n\nvoid %s(void)\n{\n", function.c_str());
     if (!own_state) std::fputs("   static int current_state=0;\n", out);
     std::fputs("   static int last_state=0;\n\n", out);
 

@@ -31,6 +31,13 @@ std::string memory_function_name(const network* nw)
     return gname();
 }
 
+std::string void_function_head(const std::string& name, const std::vector<std::string>& params)
+{
+    std::string head = "void " + name + "(";
+    for (std::size_t i = 0; i < params.size(); ++i) head += (i == 0 ? "" : ",") + params[i];
+    return head + (params.empty() ? "void)" : ")");
+}
+
 // Value fields are pasted into the C text, so only hexadecimal digits pass.
 std::string value_digits(const network* nw, const gate* word, int output)
 {

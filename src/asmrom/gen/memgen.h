@@ -21,6 +21,13 @@ inline const char* pla_type(int width) { return width > 32 ? cgen::word32() : cg
 // got at the first call, else a fresh generated name.
 std::string memory_function_name(const network* nw);
 
+// The head of a ROM or PLA function, for its definition and its prototype:
+// "void NAME(unsigned T __i,unsigned T *__o0,...)" for a ROM (the address
+// alone), "void NAME(unsigned T __i0,...,unsigned T *__o0,...)" for a PLA.
+std::string void_function_head(const std::string& name, const std::vector<std::string>& params);
+std::string rom_function_head(network* nw, const std::string& name);
+std::string pla_function_head(network* nw, const std::string& name);
+
 // Writes the output table "__d_" + name: one entry per word.
 void romdgen(network* nw, const std::string& name, std::FILE* out);
 

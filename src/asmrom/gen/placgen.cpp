@@ -20,6 +20,16 @@ void pack_code(network* nw, const std::vector<InputWord>& words, std::FILE* out)
 
 }  // namespace
 
+std::string pla_function_head(network* nw, const std::string& name)
+{
+    std::vector<std::string> params;
+    for (int i = 0; i < nw->input_count; ++i)
+        params.push_back("unsigned " + std::string(pla_type(nw->inputs()[i]->width)) + " __i" + std::to_string(i));
+    for (int o = 0; o < nw->output_count; ++o)
+        params.push_back("unsigned " + std::string(pla_type(nw->outputs()[o]->width)) + " *__o" + std::to_string(o));
+    return void_function_head(name, params);
+}
+
 // Every product line whose cared-for input bits all equal its pattern ORs
 // its output values into the outputs. The two words of a line's entry are
 // indexed from the line's start, which the loop then steps past.
@@ -30,14 +40,7 @@ void placgen(network* nw, std::FILE* out)
     const std::vector<InputWord> words = pack_inputs(nw);
     const int k = static_cast<int>(words.size());
 
-    std::fprintf(out, "\n\n%s(__i0", id);
-    for (int i = 1; i < nw->input_count; ++i) std::fprintf(out, ",__i%d", i);
-    for (int o = 0; o < nw->output_count; ++o) std::fprintf(out, ",__o%d", o);
-    std::fputs(")\n", out);
-    for (int i = 0; i < nw->input_count; ++i)
-        std::fprintf(out, "unsigned %s __i%d;\n", pla_type(nw->inputs()[i]->width), i);
-    for (int o = 0; o < nw->output_count; ++o)
-        std::fprintf(out, "unsigned %s *__o%d;\n", pla_type(nw->outputs()[o]->width), o);
+    std::fprintf(out, "\n\n%s\n", pla_function_head(nw, name).c_str());
     std::fputs("{\nregister unsigned int", out);
     for (int w = 0; w < k; ++w) std::fprintf(out, " inbits%d,", w);
     std::fputs("wdln;\n", out);

@@ -5,6 +5,15 @@
 
 namespace funcgen {
 
+std::string rom_function_head(network* nw, const std::string& name)
+{
+    std::vector<std::string> params{"unsigned " +
+                                    std::string(rom_type(nw->input_count > 0 ? nw->inputs()[0]->width : 1)) + " __i"};
+    for (int o = 0; o < nw->output_count; ++o)
+        params.push_back("unsigned " + std::string(rom_type(nw->outputs()[o]->width)) + " *__o" + std::to_string(o));
+    return void_function_head(name, params);
+}
+
 // The ROM function reads the addressed word into its outputs; an address
 // beyond the table is reported at run time and reads word 0.
 void romcgen(network* nw, std::FILE* out)
@@ -12,12 +21,7 @@ void romcgen(network* nw, std::FILE* out)
     const std::string name = memory_function_name(nw);
     const char* id = name.c_str();
     romdgen(nw, name, out);
-    std::fprintf(out, "\n\n%s(__i", id);
-    for (int o = 0; o < nw->output_count; ++o) std::fprintf(out, ",__o%d", o);
-    std::fputs(")\n", out);
-    std::fprintf(out, "unsigned %s __i;\n", rom_type(nw->input_count > 0 ? nw->inputs()[0]->width : 1));
-    for (int o = 0; o < nw->output_count; ++o)
-        std::fprintf(out, "unsigned %s *__o%d;\n", rom_type(nw->outputs()[o]->width), o);
+    std::fprintf(out, "\n\n%s\n", rom_function_head(nw, name).c_str());
     std::fprintf(out, "{\n   unsigned %s __x;\n\n", cgen::word32());
     std::fprintf(out, "    if (__i >= %d)\n   {\n", nw->gate_count);
     std::fprintf(out, "      fprintf(stderr,\"invalid address %%d in %s ROM\\n\",__i);\n",

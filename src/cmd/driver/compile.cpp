@@ -4,34 +4,61 @@
 #include <sstream>
 
 #include "cmd/driver/process.h"
+#include "cmd/driver/selfpath.h"
 
 #ifndef CKT_DEFAULT_LIBDRIVER
 #define CKT_DEFAULT_LIBDRIVER ""
 #endif
+#ifndef CKT_INSTALLED_LIBDRIVER
+#define CKT_INSTALLED_LIBDRIVER "../lib/ckt/libcktdriver.a"
+#endif
 
 namespace {
 const char* const optimise_word = "-O2";
+
+// cktfunc's run-time library: the installed one beside the executable, else
+// the build tree's.
+std::string default_library()
+{
+    std::string installed = beside_executable(CKT_INSTALLED_LIBDRIVER);
+    return installed.empty() ? CKT_DEFAULT_LIBDRIVER : installed;
+}
 
 // The library text: LIBDRIVER when set; otherwise the run-time library for
 // cktfunc and nothing for cktevent.
 std::string library_text(const ProgramTraits& traits)
 {
     if (const char* value = std::getenv("LIBDRIVER")) return value;
-    return traits.which == Program::func ? CKT_DEFAULT_LIBDRIVER : "";
+    return traits.which == Program::func ? default_library() : "";
 }
 
-const char* compiler(const ProgramTraits& traits)
+// The compiler command: CC when it holds a word; otherwise "cc" for cktfunc
+// and "gcc" for cktevent.
+std::string compiler_text(const ProgramTraits& traits)
 {
+    const char* value = std::getenv("CC");
+    if (value && std::string(value).find_first_not_of(" \t") != std::string::npos) return value;
     return traits.which == Program::func ? "cc" : "gcc";
+}
+
+void append_words(std::vector<std::string>& words, const std::string& text)
+{
+    std::istringstream in(text);
+    for (std::string word; in >> word;) words.push_back(word);
 }
 }  // namespace
 
 std::vector<std::string> compile_words(const ProgramTraits& traits, const std::string& cfile,
                                        const std::string& base, bool optimise)
 {
-    std::vector<std::string> words{compiler(traits), cfile};
-    std::istringstream library(library_text(traits));
-    for (std::string word; library >> word;) words.push_back(word);
+    std::vector<std::string> words;
+    append_words(words, compiler_text(traits));
+    words.push_back(cfile);
+    if (std::getenv("LIBDRIVER")) {
+        append_words(words, library_text(traits));
+    } else if (std::string library = library_text(traits); !library.empty()) {
+        words.push_back(library);  // one path, blanks and all
+    }
     words.push_back("-o");
     words.push_back(base);
     if (optimise) words.push_back(optimise_word);
@@ -41,8 +68,8 @@ std::vector<std::string> compile_words(const ProgramTraits& traits, const std::s
 std::string compile_text(const ProgramTraits& traits, const std::string& cfile,
                          const std::string& base, bool optimise)
 {
-    return std::string(compiler(traits)) + " " + cfile + " " + library_text(traits) + " -o " +
-           base + (optimise ? std::string(" ") + optimise_word : "") + "\n";
+    return compiler_text(traits) + " " + cfile + " " + library_text(traits) + " -o " + base +
+           (optimise ? std::string(" ") + optimise_word : "") + "\n";
 }
 
 bool run_command(const std::vector<std::string>& words) { return run_process(words) == 0; }

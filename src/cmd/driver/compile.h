@@ -7,8 +7,8 @@
 #include "model/program.h"
 
 // The compile command's words: compiler, C file, library words, "-o", base,
-// and "-O2" last when `optimise` is set (option -O). The library text
-// (LIBDRIVER, or cktfunc's built-in default) is split into words at blanks;
+// and "-O2" last when `optimise` is set (option -O). The compiler (CC, or the program's default) and the library text
+// (LIBDRIVER, or cktfunc's built-in default) are split into words at blanks;
 // the file names stay single words.
 std::vector<std::string> compile_words(const ProgramTraits& traits, const std::string& cfile,
                                        const std::string& base, bool optimise = false);

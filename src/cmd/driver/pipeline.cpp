@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cmd/driver/process.h"
+#include "cmd/driver/selfpath.h"
 #include "drvhand/drvhand.h"
 #include "model/program.h"
 
@@ -106,16 +107,16 @@ Preprocessed run_pipeline(const std::string& input)
     TempFiles t = make_temp_files();
 
     std::fputs("Invoking Macro Processor\n", stderr);
-    run_process({"mexpand", "-m", macro_directory(), input, "-o", t.macro_out});
+    run_process({sibling_program("mexpand"), "-m", macro_directory(), input, "-o", t.macro_out});
     std::fputs("Invoking PLA Preprocessor\n", stderr);
-    run_process({"arrayprep"}, t.macro_out.c_str(), t.pla_out.c_str());
+    run_process({sibling_program("arrayprep")}, t.macro_out.c_str(), t.pla_out.c_str());
     std::fputs("Invoking ROM Preprocessor\n", stderr);
-    run_process({"tableprep"}, t.pla_out.c_str(), t.rom_out.c_str());
+    run_process({sibling_program("tableprep")}, t.pla_out.c_str(), t.rom_out.c_str());
     std::fputs("Invoking DRIVER Preprocessor\n", stderr);
     Preprocessed pre;
     pre.active = true;
     pre.driver_status =
-        run_process({"driver", t.driver}, t.rom_out.c_str(), t.description.c_str());
+        run_process({sibling_program("driver"), t.driver}, t.rom_out.c_str(), t.description.c_str());
 
     remove_file(t.macro_out);
     remove_file(t.rom_out);

@@ -1,0 +1,35 @@
+#include "cmd/driver/selfpath.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+std::string executable_directory()
+{
+    std::vector<char> buffer(4096);
+    ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size()) return "";
+    std::string path(buffer.data(), static_cast<std::size_t>(length));
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return "";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string beside_executable(const std::string& relative)
+{
+    std::string dir = executable_directory();
+    if (dir.empty()) return "";
+    std::string path = std::filesystem::path(dir + "/" + relative).lexically_normal().string();
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+    return path;
+}
+
+std::string sibling_program(const std::string& name)
+{
+    std::string path = beside_executable(name);
+    if (!path.empty() && access(path.c_str(), X_OK) == 0) return path;
+    return name;
+}
