@@ -14,6 +14,7 @@ command -v flex >/dev/null || need+=(flex)
 command -v bison >/dev/null || need+=(bison)
 [ -e /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -x /usr/bin/time ] || need+=(time)
+command -v parallel >/dev/null || need+=(parallel)  # the fault-slice test
 if [ "${1:-}" = "--compare" ]; then
     command -v iverilog >/dev/null || need+=(iverilog)
     command -v verilator >/dev/null || need+=(verilator)

@@ -279,6 +279,38 @@ TEST_F(FaultSim, SlicesListTheirShareOfTheFaults)
     }
 }
 
+// Four slices run by GNU parallel and joined by the merge script give the
+// report of the single run, for an ISCAS-85 circuit and a sequential one.
+TEST_F(FaultSim, SlicesRunInParallelMergeIntoTheSingleRun)
+{
+    std::string converter = std::string(TOOLS_DIR) + "/bench2ckt";
+    std::string bench = std::string(SOURCE_DIR) + "/bench/iscas85/c880.bench";
+    if (!fs::exists(bench)) bench = std::string(SHARED_DIR) + "/bench/iscas85/c880.bench";
+    RunResult converted = run_program({converter, bench});
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t inputs;
+    };
+    const Case cases[] = {{"c880", converted.out, 60}, {"sequential", description(sequential()), 4}};
+    for (const Case& c : cases) {
+        std::string sim = build(c.text, {"-F"});
+        ASSERT_FALSE(sim.empty()) << c.what;
+        std::string dir = fs::path(sim).parent_path().string();
+        write_file(dir + "/vectors", random_vectors(9, c.inputs, 300));
+        RunResult single = run_program({sim}, read_file(dir + "/vectors"));
+        RunResult sliced = run_program(
+            {"bash", "-c",
+             "parallel --will-cite -j 4 './t --slice {}/4 < vectors > slice{}.txt' ::: 1 2 3 4 && " SOURCE_DIR
+             "/tools/merge_fault_slices.sh slice1.txt slice2.txt slice3.txt slice4.txt"},
+            "", dir);
+        EXPECT_EQ(sliced.status, 0) << c.what << ": " << sliced.err;
+        EXPECT_EQ(sliced.out, single.out) << c.what;
+        EXPECT_NE(read_file(dir + "/slice4.txt"), read_file(dir + "/slice1.txt")) << c.what;
+    }
+}
+
 TEST_F(FaultSim, CircuitsBeyondOneBitGatesAndFlipFlopsAreRefused)
 {
     struct Case {
