@@ -118,9 +118,7 @@ TEST_F(FastMode, Iscas85UseTheBitParallelSimulator)
 {
     std::string converter = std::string(TOOLS_DIR) + "/bench2ckt";
     if (!fs::exists(converter)) GTEST_SKIP() << "bench2ckt is not built yet";
-    std::string folder = std::string(SOURCE_DIR) + "/bench/iscas85";
-    if (!fs::exists(folder)) folder = std::string(SHARED_DIR) + "/bench/iscas85";
-    for (const auto& entry : fs::directory_iterator(folder)) {
+    for (const auto& entry : fs::directory_iterator(ISCAS_DIR)) {
         if (entry.path().extension() != ".bench") continue;
         std::string name = entry.path().stem().string();
         RunResult converted = run_program({converter, entry.path().string()}, "", dir_);

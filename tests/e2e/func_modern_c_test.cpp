@@ -176,8 +176,7 @@ class FuncModernIscas : public FuncModernC, public testing::WithParamInterface<c
 
 TEST_P(FuncModernIscas, BuildsAlikeUnderEveryCompiler)
 {
-    std::string bench = std::string(SOURCE_DIR) + "/bench/iscas85/" + GetParam() + ".bench";
-    if (!fs::exists(bench)) bench = std::string(SHARED_DIR) + "/bench/iscas85/" + GetParam() + ".bench";
+    const std::string bench = std::string(ISCAS_DIR) + "/" + GetParam() + ".bench";
     ASSERT_TRUE(fs::exists(bench)) << bench;
     RunResult converted = run_program({std::string(TOOLS_DIR) + "/bench2ckt", bench}, "", dir_);
     ASSERT_EQ(converted.status, 0) << converted.err;
