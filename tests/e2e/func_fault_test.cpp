@@ -284,9 +284,7 @@ TEST_F(FaultSim, SlicesListTheirShareOfTheFaults)
 TEST_F(FaultSim, SlicesRunInParallelMergeIntoTheSingleRun)
 {
     std::string converter = std::string(TOOLS_DIR) + "/bench2ckt";
-    std::string bench = std::string(SOURCE_DIR) + "/bench/iscas85/c880.bench";
-    if (!fs::exists(bench)) bench = std::string(SHARED_DIR) + "/bench/iscas85/c880.bench";
-    RunResult converted = run_program({converter, bench});
+    RunResult converted = run_program({converter, ISCAS_DIR "/c880.bench"});
     ASSERT_EQ(converted.status, 0) << converted.err;
     struct Case {
         const char* what;
