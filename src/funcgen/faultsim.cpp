@@ -54,8 +54,12 @@ void write_tables(const FaultPlan& plan, std::FILE* out)
 
     std::fprintf(out, "#define FS_NETS %d\n#define FS_STATES %d\n#define FS_OPS %zu\n#define FS_INPUTS %zu\n",
                  std::max(plan.nets, 1), std::max(plan.states, 1), plan.ops.size(), plan.inputs.size());
-    std::fprintf(out, "#define FS_OUTPUTS %zu\n#define FS_ONES %zu\n#define FS_FAULTS %zu\n#define FS_SEQUENTIAL %d\n",
-                 plan.outputs.size(), plan.all_ones.size(), plan.faults.size(), plan.states > 0 ? 1 : 0);
+    std::fprintf(out, "#define FS_OUTPUTS %zu\n#define FS_ONES %zu\n#define FS_FAULTS %zu\n", plan.outputs.size(),
+                 plan.all_ones.size(), plan.faults.size());
+    // Compiled with -DFS_PARALLEL_FAULTS, a circuit without flip-flops runs
+    // the many-faults-per-word method too (to compare the two).
+    std::fprintf(out, "#ifdef FS_PARALLEL_FAULTS\n#define FS_SEQUENTIAL 1\n#else\n#define FS_SEQUENTIAL %d\n#endif\n",
+                 plan.states > 0 ? 1 : 0);
     write_numbers("unsigned char", "fs_kind", kind, out);
     write_numbers("unsigned char", "fs_invert", invert, out);
     write_numbers("int", "fs_target", target, out);

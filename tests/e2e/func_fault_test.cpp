@@ -4,10 +4,12 @@
 // format, slices, and circuits it does not handle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <sstream>
 
+#include "support/csim.h"
 #include "support/run.h"
 
 namespace {
@@ -306,6 +308,25 @@ TEST_F(FaultSim, SlicesRunInParallelMergeIntoTheSingleRun)
         EXPECT_EQ(sliced.status, 0) << c.what << ": " << sliced.err;
         EXPECT_EQ(sliced.out, single.out) << c.what;
         EXPECT_NE(read_file(dir + "/slice4.txt"), read_file(dir + "/slice1.txt")) << c.what;
+    }
+}
+
+// The two methods, 64 vectors per word with faults followed one by one, and
+// 63 faults per word a vector at a time, agree on ISCAS-85 circuits.
+TEST_F(FaultSim, BothMethodsAgreeOnIscas85)
+{
+    for (const char* name : {"c432", "c499", "c1355"}) {
+        RunResult converted = run_program({std::string(TOOLS_DIR) + "/bench2ckt", ISCAS_DIR "/" + std::string(name) + ".bench"});
+        ASSERT_EQ(converted.status, 0) << converted.err;
+        std::string sim = build(converted.out, {"-F"});
+        ASSERT_FALSE(sim.empty()) << name;
+        BuiltSim by_faults = compile_c(read_file(sim + ".c"), {"gcc", "-O2", "-DFS_PARALLEL_FAULTS"});
+        ASSERT_FALSE(by_faults.program.empty()) << by_faults.compile.err;
+        std::size_t inputs = std::count(converted.out.begin(), converted.out.begin() + converted.out.find(" outputs"), ',') + 1;
+        std::string vectors = random_vectors(21, inputs, 200);
+        std::string by_vectors = run_program({sim}, vectors).out;
+        EXPECT_EQ(by_faults.run(vectors).out, by_vectors) << name;
+        EXPECT_NE(by_vectors.find(" undetected\n"), std::string::npos) << name;  // some faults stay open
     }
 }
 
