@@ -3,6 +3,9 @@
 # faults, seeded random vectors (10 000 by default): faults, coverage, CPU
 # seconds of the fault simulator and faults x vectors per CPU second.
 #   bench/fault_bench.sh [--vectors N] [--circuits "c17 c432"] [--both]
+# Then a generated sequential netlist (bench/gen_seq_bench.py; SEQ="GATES
+# FLIPFLOPS INPUTS", default "1000 100 32", SEQ_VECTORS default 1000 vectors),
+# which takes the 63-faults-per-word method.
 # --both adds the other method (63 faults per word, a vector at a time, as
 # used for circuits with flip-flops) on the same circuits and vectors: it is
 # much slower on large circuits, so give it fewer vectors.
@@ -24,17 +27,6 @@ done
 [ -n "$circuits" ] || circuits=$(cd "$iscas" && ls *.bench | sed 's/\.bench$//' | sort -V | tr '\n' ' ')
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-make_vectors() {
-    python3 - "$1" "$2" <<'PY'
-import random, sys
-inputs, count = int(sys.argv[1]), int(sys.argv[2])
-rng = random.Random(18)
-out = sys.stdout
-for _ in range(count):
-    out.write(" ".join("1" if rng.getrandbits(1) else "0" for _ in range(inputs)) + "\n")
-PY
-}
 
 # CPU seconds (user + system) of a run, in milliseconds' resolution; the
 # report goes to $2.
@@ -60,12 +52,12 @@ for c in $circuits; do
     (cd "$dir" && "$build/cktfunc" -F "$c.ckt" > /dev/null)
     inputs=$(grep -c '^INPUT' "$iscas/$c.bench")
     gates=$(grep -c '=' "$iscas/$c.bench")
-    make_vectors "$inputs" "$vectors" > "$work/vec"
+    python3 "$root/bench/event_vectors.py" "$inputs" "$vectors" random > "$work/vec"
     cpu=$(cpu_seconds "$dir/$c" "$dir/report")
     last=$(tail -1 "$dir/report")
     faults=$(echo "$last" | sed 's|coverage [0-9]*/\([0-9]*\) .*|\1|')
     coverage=$(echo "$last" | awk '{ print $3 }')
-    rate=$(awk -v f="$faults" -v v="$vectors" -v s="$cpu" 'BEGIN { if (s > 0) printf "%.3g", f * v / s; else print "-" }')
+    rate=$(awk -v f="$faults" -v v="$vectors" -v s="$cpu" 'BEGIN { if (s > 0) printf "%.3g", f * v / s; else printf "-" }')
     row="| $c | $gates | $faults | $coverage | $cpu | $rate |"
     if [ $both = 1 ]; then
         ${CC:-cc} -O2 -DFS_PARALLEL_FAULTS "$dir/$c.c" -o "$dir/$c.pf"
@@ -76,3 +68,22 @@ for c in $circuits; do
     fi
     echo "$row"
 done
+
+read -r seq_gates seq_flipflops seq_inputs <<< "${SEQ:-1000 100 32}"
+seq_vectors=${SEQ_VECTORS:-1000}
+dir="$work/seq"
+mkdir -p "$dir"
+python3 "$root/bench/gen_seq_bench.py" "$seq_gates" "$seq_flipflops" "$seq_inputs" > "$dir/seq.bench"
+"$build/bench2ckt" "$dir/seq.bench" > "$dir/seq.ckt"
+(cd "$dir" && "$build/cktfunc" -F seq.ckt > /dev/null)
+inputs=$(($(grep -c '^INPUT' "$dir/seq.bench") + 1))  # bench2ckt adds the clock input
+python3 "$root/bench/event_vectors.py" "$inputs" "$seq_vectors" random > "$work/vec"
+cpu=$(cpu_seconds "$dir/seq" "$dir/report")
+last=$(tail -1 "$dir/report")
+faults=$(echo "$last" | sed 's|coverage [0-9]*/\([0-9]*\) .*|\1|')
+echo
+echo "Sequential netlist: $seq_gates gates, $seq_flipflops D flip-flops, $seq_vectors random vectors"
+echo "| faults | coverage | CPU s | faults x vectors / s |"
+echo "|---:|---:|---:|---:|"
+awk -v f="$faults" -v v="$seq_vectors" -v s="$cpu" -v c="$(echo "$last" | awk '{ print $3 }')" \
+    'BEGIN { printf "| %d | %s | %.3f | %s |\n", f, c, s, (s > 0 ? sprintf("%.3g", f * v / s) : "-") }'
