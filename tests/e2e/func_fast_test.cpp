@@ -9,6 +9,7 @@
 
 #include "event_build.h"
 #include "func_randnet.h"
+#include "support/ccompilers.h"
 #include "support/refeval.h"
 #include "support/run.h"
 
@@ -236,6 +237,25 @@ TEST_F(FastMode, LinesOfAnyLength)
         ASSERT_FALSE(fast.sim.empty());
         RunResult r = run_program({fast.sim}, vectors, dir_);
         EXPECT_TRUE(r.out == c.line + comment + c.line) << c.name << ": " << r.out.substr(0, 200);
+    }
+}
+
+// The fast simulators' C text builds under clang-16 and strict gcc (both
+// with -O2) and prints what the default simulator prints.
+TEST_F(FastMode, BuildsUnderCurrentCompilers)
+{
+    std::vector<CCompiler> compilers = modern_compilers(true);
+    for (CCompiler& c : compilers) c.command.push_back("-O2");
+    const std::string vectors = batch(4, 100, 12, 80);
+    const struct {
+        const char* name;
+        const char* description;
+    } cases[] = {{"bits", one_bit_description}, {"words", word_description}};
+    for (const auto& c : cases) {
+        Pair p = build_pair(c.name, c.description);
+        ASSERT_FALSE(p.standard.sim.empty() || p.fast.sim.empty()) << c.name;
+        RunResult expected = run_program({p.standard.sim}, vectors, dir_);
+        expect_builds_alike(c.name, p.fast.c_text, vectors, expected, compilers);
     }
 }
 
