@@ -242,6 +242,20 @@ TEST_F(FaultSim, DeclaredFaultsInTheirOrder)
     EXPECT_EQ(r.out, "g4 o1 SA1 detected 0\ng2 i3 SA0 detected 1\ng4 i3 SA1 undetected\ncoverage 2/3 66.7%\n");
 }
 
+// Faults declared in a called circuit land on each copy of its gates, in
+// the flattened order, under the names the listing prints.
+TEST_F(FaultSim, DeclaredFaultsFollowFlattening)
+{
+    const char* text =
+        "adder: circuit\n inputs a, b, cin\n outputs sum, cout\nh1: halfadd (a,b),(s1,c1)\n"
+        "h2: halfadd (s1,cin),(sum,c2)\ng9: or (c1,c2),cout\n fault g9, o1, sa0\n endcircuit\n\n"
+        "halfadd: circuit\n inputs x, y\n outputs s, c\ngx: xor (x,y),s\nga: and (x,y),c\n"
+        " fault gx, i2, sa1\n fault ga, o1, sa0\n endcircuit\n";
+    EXPECT_EQ(report(text, "0 0 0\n1 1 0\n0 1 1\n"),
+              "g9 o1 SA0 detected 1\nh1.gx i2 SA1 detected 0\nh1.ga o1 SA0 detected 1\n"
+              "h2.gx i2 SA1 detected 0\nh2.ga o1 SA0 detected 2\ncoverage 5/5 100.0%\n");
+}
+
 TEST_F(FaultSim, VectorFormatAsTheNormalSimulatorReadsIt)
 {
     TestCircuit c = combinational();
