@@ -9,5 +9,6 @@ int main(int argc, char** argv)
     backend.genmain = funcgen::genmain;
     backend.fast_makec = funcgen::fast_makec;
     backend.fast_genmain = funcgen::fast_genmain;
+    backend.fault_makec = funcgen::fault_makec;
     return run_driver(argc, argv, Program::func, backend);
 }

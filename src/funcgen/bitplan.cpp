@@ -6,9 +6,8 @@
 #include "model/program.h"
 
 namespace funcgen {
-namespace {
 
-bool fits_gate(const gate* g)
+bool fits_bit_gate(const gate* g)
 {
     switch (g->type) {
     case gt::AND: case gt::OR: case gt::NAND: case gt::NOR: case gt::XOR: case gt::XNOR:
@@ -23,7 +22,7 @@ bool fits_gate(const gate* g)
     return true;
 }
 
-BitOp word_op(const gate* g, const std::unordered_map<const net*, int>& word)
+BitOp bit_op(const gate* g, const std::unordered_map<const net*, int>& word)
 {
     BitOp op;
     op.source = g;
@@ -44,14 +43,12 @@ BitOp word_op(const gate* g, const std::unordered_map<const net*, int>& word)
     return op;
 }
 
-}  // namespace
-
 bool fits_bit_parallel(const network* nw)
 {
     for (const net* n : nw->netlist)
         if (n->width > 1) return false;
     for (const gate* g : nw->gatelist)
-        if (!fits_gate(g)) return false;
+        if (!fits_bit_gate(g)) return false;
     return true;
 }
 
@@ -69,7 +66,7 @@ std::optional<BitPlan> plan_bit_parallel(network* nw)
     Schedule schedule(nw);
     std::size_t written = 0;
     while (gate* g = schedule.next()) {
-        if (settle_ready_gate(g)) plan.ops.push_back(word_op(g, word));
+        if (settle_ready_gate(g)) plan.ops.push_back(bit_op(g, word));
         g->mark = MARK_WRITTEN;
         ++written;
         schedule.release(g->pins[g->input_count]);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "model/records.h"
@@ -30,6 +31,13 @@ struct BitPlan {
     std::vector<int> all_ones;  // words that start with every bit set (constant one, active low)
     std::vector<BitOp> ops;
 };
+
+// Whether a gate is a one-output simple gate with every pin connected
+// that a word operation computes.
+bool fits_bit_gate(const gate* g);
+
+// The word operation of such a gate, nets numbered by `word`.
+BitOp bit_op(const gate* g, const std::unordered_map<const net*, int>& word);
 
 // Whether the top circuit holds only one-bit nets and one-output simple
 // gates that a word operation computes (and, or, nand, nor, xor, xnor, not,

@@ -17,4 +17,6 @@ void write_waveform_support(network* top, std::FILE* out);
 // program.
 void fast_makec(network* top, std::FILE* out);
 void fast_genmain(network* top, std::FILE* out);
+// Option -F: the fault simulator of the top network, main program included.
+void fault_makec(network* top, std::FILE* out);
 }  // namespace funcgen

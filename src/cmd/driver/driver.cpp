@@ -133,16 +133,28 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     stop_if_bad();
 
     // Fast mode needs a back end that has one. A driver file brings its own
-    // main part, written for the default code.
-    const bool fast = options.fast && backend.fast_makec;
+    // main part, written for the default code; the fault simulator brings
+    // its own main program and leaves a driver file unused.
+    const bool faults = options.faults && backend.fault_makec;
+    const bool fast = (options.fast && backend.fast_makec) || faults;
     const bool standard_main = writes_standard_main(streams.pre);
     const bool fast_main = fast && standard_main;
-    if (standard_main) cgen::write_vcd_usage(streams.out);
-    (fast_main ? backend.fast_makec : backend.makec)(top, streams.out);
+    if (standard_main && !faults) cgen::write_vcd_usage(streams.out);
+    if (faults)
+        backend.fault_makec(top, streams.out);
+    else
+        (fast_main ? backend.fast_makec : backend.makec)(top, streams.out);
     if (profile) finish(100);
     stop_if_bad();
 
-    write_main_part(streams.pre, top, streams.out, fast_main ? backend.fast_genmain : backend.genmain);
+    if (faults) {
+        if (!standard_main) {
+            std::fputs("Driver file not used: the fault simulator has its own main program\n", stderr);
+            unlink(streams.pre.driver.c_str());
+        }
+    } else {
+        write_main_part(streams.pre, top, streams.out, fast_main ? backend.fast_genmain : backend.genmain);
+    }
     if (streams.out != stdout)
         std::fclose(streams.out);
     else

@@ -18,6 +18,8 @@ struct Backend {
     // evaluation). Null: the default phases.
     void (*fast_makec)(network* top, std::FILE* out) = nullptr;
     void (*fast_genmain)(network* top, std::FILE* out) = nullptr;
+    // Option -F: the fault simulator, a complete program. Null: no -F.
+    void (*fault_makec)(network* top, std::FILE* out) = nullptr;
 };
 
 int run_driver(int argc, char** argv, Program which, const Backend& backend);

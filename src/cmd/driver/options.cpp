@@ -32,6 +32,9 @@ Options scan_options(int argc, char** argv, const ProgramTraits& traits)
             case 'o':
                 options.fast = true;
                 break;
+            case 'f':
+                options.faults = true;
+                break;
             case 'c':
                 if (traits.event_options) options.count_gates = true;
                 break;

@@ -15,6 +15,7 @@ struct Options {
     bool count_gates = false;    // -c (cktevent)
     bool profile = false;        // -q (cktevent)
     bool fast = false;           // -O: fast simulator, optimised C compile
+    bool faults = false;         // -F: fault simulator (cktfunc)
     bool has_input = false;
     std::string input;           // the input file name argument
 };
