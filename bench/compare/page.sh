@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Writes the results page to standard output: the run's details (date,
 # machine, tool versions, commands), the report of bench/compare.sh, the
-# hand-written sequential figures (sequential.md) and reading of the
-# figures (analysis.md).
+# hand-written figures of the other benchmarks (build.md, sequential.md,
+# faults.md) and the reading of the figures (analysis.md).
 #
 #   page.sh REPORT DATE COMMAND SIMULATORS VECTORS REPEAT
 set -euo pipefail
@@ -43,9 +43,12 @@ echo "time (user + system) of the whole run, reading and printing included, meas
 echo "with \`tools/runstat\` so that other load on the machine does not count."
 echo
 cat "$report"
-if [ -s "$here/sequential.md" ]; then
-    cat "$here/sequential.md"
-fi
+# Hand-written sections of figures that this script does not measure.
+for part in build sequential faults; do
+    if [ -s "$here/$part.md" ]; then
+        cat "$here/$part.md"
+    fi
+done
 if [ -s "$here/analysis.md" ]; then
     cat "$here/analysis.md"
 fi
