@@ -9,8 +9,8 @@
 #     --vectors N          vectors per set (default 100000)
 #     --repeat N           runs per simulator and vector set, the fastest counts (default 1)
 #     --circuits "A B"     circuit names from the ISCAS-85 folder (default all)
-#     --simulators LIST    subset of func,funcO,event,icarus,verilator (default all;
-#                          funcO is cktfunc -O)
+#     --simulators LIST    subset of func,funcO,event,eventO,icarus,verilator (default
+#                          all; funcO and eventO are cktfunc -O and cktevent -O)
 #     --no-scale           skip the scale section
 #     --scale-only         only the scale section
 #     --scale-sizes "N.."  gate counts (default "10000 100000 1000000")
@@ -25,7 +25,7 @@ here="$root/bench/compare"
 source "$here/common.sh"
 command_line="bench/compare.sh${*:+ $*}"
 
-vectors=100000 repeat=1 circuits="" simulators=func,funcO,event,icarus,verilator
+vectors=100000 repeat=1 circuits="" simulators=func,funcO,event,eventO,icarus,verilator
 run_circuits=1 run_scale=1 scale_sizes="10000 100000 1000000" limit=1800
 bin="" page="$root/docs/benchmarks.md" keep=0
 while [ $# -gt 0 ]; do
@@ -50,7 +50,7 @@ done
 [[ $vectors =~ ^[1-9][0-9]*$ ]] || die "--vectors needs a positive number"
 [[ $repeat =~ ^[1-9][0-9]*$ ]] || die "--repeat needs a positive number"
 for sim in ${simulators//,/ }; do
-    [[ $sim =~ ^(func|funcO|event|icarus|verilator)$ ]] || die "unknown simulator $sim"
+    [[ $sim =~ ^(func|funcO|event|eventO|icarus|verilator)$ ]] || die "unknown simulator $sim"
 done
 
 # Tools: Icarus Verilog and Verilator from the distribution when missing.

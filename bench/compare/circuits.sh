@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs the ISCAS-85 circuits through the cktfunc and cktevent simulators
-# (cktfunc also with -O), Icarus Verilog and Verilator on the same vectors, checks that all print the
+# (both also with -O), Icarus Verilog and Verilator on the same vectors, checks that all print the
 # same text, and prints markdown tables of speed and build time.
 #
 #   circuits.sh BIN_DIR WORK_DIR ISCAS_DIR VECTORS REPEAT SIMULATORS CIRCUIT...
 #
-# SIMULATORS is a comma-separated subset of func,funcO,event,icarus,verilator
-# (funcO: cktfunc -O);
+# SIMULATORS is a comma-separated subset of func,funcO,event,eventO,icarus,verilator
+# (funcO: cktfunc -O, eventO: cktevent -O);
 # each simulator runs REPEAT times per vector set and the fastest run counts.
 # Progress goes to standard error; the tables to standard output.
 set -euo pipefail
@@ -19,7 +19,7 @@ circuits=("$@")
 IFS=, read -r -a sims <<< "$simulators"
 has() { [[ ",$simulators," == *",$1,"* ]]; }
 
-declare -A label=([func]=cktfunc [funcO]="cktfunc -O" [event]=cktevent [icarus]=Icarus [verilator]=Verilator)
+declare -A label=([func]=cktfunc [funcO]="cktfunc -O" [event]=cktevent [eventO]="cktevent -O" [icarus]=Icarus [verilator]=Verilator)
 random_rows=() low_rows=() build_rows=() 
 
 # goal NAME CIRCUIT KIND OURS THEIRS FACTOR: checks "ours at least FACTOR
@@ -79,6 +79,7 @@ run_once() {
         func) timed t "$work/func/$ckt" < "$vec" > "$out" ;;
         funcO) timed t "$work/funcO/$ckt" < "$vec" > "$out" ;;
         event) timed t "$work/event/$ckt" < "$vec" > "$out" ;;
+        eventO) timed t "$work/eventO/$ckt" < "$vec" > "$out" ;;
         icarus) timed t vvp -n "$work/icarus/$ckt.vvp" < "$vec" > "$out" ;;
         verilator) timed t "$work/verilator/$ckt/$ckt" < "$vec" > "$out" ;;
     esac || die "${label[$sim]} simulator of $ckt failed (status $?)"
@@ -93,8 +94,8 @@ for ckt in "${circuits[@]}"; do
     n_gates=$(grep -c '=' "$src")
     echo "== $ckt: $n_in inputs, $n_out outputs, $n_gates gates" >&2
 
-    declare -A build=([func_c]=- [func_cc]=- [funcO_c]=- [funcO_cc]=- [event_c]=- [event_cc]=- [icarus]=- [verilator]=-)
-    if has func || has funcO || has event; then
+    declare -A build=([func_c]=- [func_cc]=- [funcO_c]=- [funcO_cc]=- [event_c]=- [event_cc]=- [eventO_c]=- [eventO_cc]=- [icarus]=- [verilator]=-)
+    if has func || has funcO || has event || has eventO; then
         "$bin/bench2ckt" "$src" > "$work/$ckt.ckt" || die "bench2ckt failed on $src"
     fi
     if has icarus || has verilator; then
@@ -112,6 +113,10 @@ for ckt in "${circuits[@]}"; do
         times=$(build_ours cktevent "$ckt" "$work/event") || exit 1
         read -r build[event_c] build[event_cc] <<< "$times"
     fi
+    if has eventO; then
+        times=$(build_ours cktevent "$ckt" "$work/eventO" -O) || exit 1
+        read -r build[eventO_c] build[eventO_cc] <<< "$times"
+    fi
     if has icarus; then
         mkdir -p "$work/icarus"
         "$bin/bench2v" --icarus "$src" > "$work/icarus/${ckt}_tb.v"
@@ -127,12 +132,12 @@ for ckt in "${circuits[@]}"; do
             "$work/$ckt.v" "$vdir/${ckt}_main.cpp" > "$vdir/build.log" 2>&1 ||
             die "verilator failed on $ckt: $(tail -5 "$vdir/build.log")"
     fi
-    build_rows+=("| $ckt | ${build[func_c]} | ${build[func_cc]} | ${build[funcO_c]} | ${build[funcO_cc]} | ${build[event_c]} | ${build[event_cc]} | ${build[icarus]} | ${build[verilator]} |")
+    build_rows+=("| $ckt | ${build[func_c]} | ${build[func_cc]} | ${build[funcO_c]} | ${build[funcO_cc]} | ${build[event_c]} | ${build[event_cc]} | ${build[eventO_c]} | ${build[eventO_cc]} | ${build[icarus]} | ${build[verilator]} |")
 
     for kind in random low; do
         vec="$work/$ckt.$kind.vec"
         python3 "$here/gen_vectors.py" "$n_in" "$vectors" 1 "$kind" > "$vec"
-        declare -A vps=([func]=- [funcO]=- [event]=- [icarus]=- [verilator]=-)
+        declare -A vps=([func]=- [funcO]=- [event]=- [eventO]=- [icarus]=- [verilator]=-)
         reference=""
         for sim in "${sims[@]}"; do
             out="$work/$ckt.$kind.$sim.out"
@@ -151,7 +156,7 @@ for ckt in "${circuits[@]}"; do
                 exit 1
             fi
         done
-        row="| $ckt | $n_gates | ${vps[func]} | ${vps[funcO]} | ${vps[event]} | ${vps[icarus]} | ${vps[verilator]} | $(ratio "${vps[func]}" "${vps[verilator]}") | $(ratio "${vps[funcO]}" "${vps[verilator]}") | $(ratio "${vps[event]}" "${vps[icarus]}")"
+        row="| $ckt | $n_gates | ${vps[func]} | ${vps[funcO]} | ${vps[event]} | ${vps[eventO]} | ${vps[icarus]} | ${vps[verilator]} | $(ratio "${vps[func]}" "${vps[verilator]}") | $(ratio "${vps[funcO]}" "${vps[verilator]}") | $(ratio "${vps[event]}" "${vps[icarus]}")"
         goal "cktfunc at least as fast as Verilator (ratio >= 1)" "$ckt" "$kind" "${vps[func]}" "${vps[verilator]}" 1
         if [ "$kind" = random ] && [[ $ckt == c6288 || $ckt == c7552 ]]; then
             goal "cktfunc -O at least ten times as fast as Verilator on c6288 and c7552, random vectors (ratio >= 10)" "$ckt" "$kind" "${vps[funcO]}" "${vps[verilator]}" 10
@@ -179,22 +184,22 @@ fastest=""
 [ "$repeat" -eq 1 ] || fastest="; the fastest of $repeat runs"
 echo "Vectors per CPU second (user + system time of the whole run, reading vectors and printing outputs included$fastest)."
 echo
-echo "| circuit | gates | cktfunc | cktfunc -O | cktevent | Icarus | Verilator | cktfunc / Verilator | cktfunc -O / Verilator | cktevent / Icarus |"
-echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|"
+echo "| circuit | gates | cktfunc | cktfunc -O | cktevent | cktevent -O | Icarus | Verilator | cktfunc / Verilator | cktfunc -O / Verilator | cktevent / Icarus |"
+echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|"
 printf '%s\n' "${random_rows[@]}"
 echo
 echo "### Low-activity vectors ($vectors per circuit, one input changes per vector)"
 echo
-echo "| circuit | gates | cktfunc | cktfunc -O | cktevent | Icarus | Verilator | cktfunc / Verilator | cktfunc -O / Verilator | cktevent / Icarus | cktevent / cktfunc |"
-echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|"
+echo "| circuit | gates | cktfunc | cktfunc -O | cktevent | cktevent -O | Icarus | Verilator | cktfunc / Verilator | cktfunc -O / Verilator | cktevent / Icarus | cktevent / cktfunc |"
+echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|"
 printf '%s\n' "${low_rows[@]}"
 echo
 echo "### Build time (CPU seconds)"
 echo
 echo "Our compiler alone (description on standard input, C text discarded), then the C compile it starts (the full run minus the compiler alone; with -O it compiles with -O2); iverilog; verilator including its C++ build (make -j 2, CPU of both jobs added)."
 echo
-echo "| circuit | cktfunc | its cc | cktfunc -O | its cc -O2 | cktevent | its gcc | iverilog | verilator |"
-echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|"
+echo "| circuit | cktfunc | its cc | cktfunc -O | its cc -O2 | cktevent | its gcc | cktevent -O | its gcc -O2 | iverilog | verilator |"
+echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|"
 printf '%s\n' "${build_rows[@]}"
 echo
 echo "### Goals"

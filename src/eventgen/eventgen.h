@@ -24,6 +24,12 @@ void makec(network* top, std::FILE* out);
 void genIinit(int count, const char* name, std::FILE* out);
 // The standard main program: reads vectors, runs the threaded code, prints.
 void genmain(network* top, std::FILE* out);
+// Option -O's main program: the standard one's behaviour and text, with
+// the fast vector reader and printer.
+void fast_genmain(network* top, std::FILE* out);
+// The statements that splice input i's shadow block into level list 0
+// when its value changed.
+void write_input_splice(std::FILE* out, int i, const net* n);
 // The waveform dump's tables and functions (written by genmain).
 void write_waveform_support(network* top, std::FILE* out);
 }  // namespace eventgen

@@ -10,7 +10,6 @@
 #include "model/conngbls.h"
 
 namespace eventgen {
-namespace {
 
 void write_input_splice(std::FILE* out, int i, const net* n)
 {
@@ -26,6 +25,7 @@ void write_input_splice(std::FILE* out, int i, const net* n)
     std::fputs("   }\n", out);
 }
 
+namespace {
 void write_main(network* top, std::FILE* out)
 {
     write_vecio_prototypes(out);

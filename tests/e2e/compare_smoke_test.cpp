@@ -1,5 +1,5 @@
 // The comparison bench in its smoke mode: c17 and c432 through cktfunc
-// (also with -O), cktevent, Icarus Verilog and Verilator, whose outputs must agree. Runs
+// and cktevent (both also with -O), Icarus Verilog and Verilator, whose outputs must agree. Runs
 // only where iverilog and verilator are installed.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(CompareSmoke, AllFourSimulatorsAgreeOnSmallCircuits) {
     const RunResult r = run_program(
         {"bash", std::string(SOURCE_DIR) + "/bench/compare.sh", "--smoke", "--build", TOOLS_DIR});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
-    EXPECT_NE(r.out.find("all of func, funcO, event, icarus, verilator printed identical output"),
+    EXPECT_NE(r.out.find("all of func, funcO, event, eventO, icarus, verilator printed identical output"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("| c432 | 160 |"), std::string::npos) << r.out;

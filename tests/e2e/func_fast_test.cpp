@@ -26,14 +26,14 @@ struct Built {
 
 class FastMode : public testing::Test {
 protected:
-    // Builds `description` with cktfunc and the options in a directory of
-    // its own.
+    // Builds `description` with the program under test (cktfunc unless a
+    // test sets program_) and the options in a directory of its own.
     Built build(const std::string& name, const std::string& description, const std::vector<std::string>& options)
     {
         std::string dir = dir_ + "/" + std::to_string(builds_++);
         fs::create_directories(dir);
         write_file(dir + "/" + name + ".ckt", description);
-        std::vector<std::string> argv{CKTFUNC_PATH};
+        std::vector<std::string> argv{program_};
         argv.insert(argv.end(), options.begin(), options.end());
         argv.push_back(name + ".ckt");
         RunResult made = run_program(argv, "", dir);
@@ -69,6 +69,7 @@ protected:
         EXPECT_EQ(f.err, s.err) << what;
     }
 
+    std::string program_ = CKTFUNC_PATH;
     TempDir tmp_;
     const std::string dir_ = tmp_.path();
     int builds_ = 0;
@@ -115,6 +116,11 @@ const char* const word_description =
     " wire n, width=8\n wire h, width=12\n wire x, width=31\n"
     " not a,n\n buf c,x\n buf b,h\n buf full,passed\n one o\n zero z\n or (z,o),k\n endcircuit\n";
 
+// Flip-flops of every kind; the set-reset one warns on stderr.
+const char* const seq_description =
+    "seq: circuit\n inputs d, j, k, c, s\n outputs q, qj, qr, x, y\n not c,cn\n dff2 (d,c,cn,s),(q,qn)\n"
+    " wire qn, type=no_connect\n jkff (j,k,c),qj\n rsff (j,k),qr\n xor (q,d),x\n nand (x,qj),y\n endcircuit\n";
+
 TEST_F(FastMode, Iscas85UseTheBitParallelSimulator)
 {
     std::string converter = std::string(TOOLS_DIR) + "/bench2ckt";
@@ -152,10 +158,7 @@ TEST_F(FastMode, OtherCircuitsKeepTheirNetworkFunction)
         int fields;
     } cases[] = {
         {"words", word_description, 4},
-        {"seq",
-         "seq: circuit\n inputs d, j, k, c, s\n outputs q, qj, qr, x, y\n not c,cn\n dff2 (d,c,cn,s),(q,qn)\n"
-         " wire qn, type=no_connect\n jkff (j,k,c),qj\n rsff (j,k),qr\n xor (q,d),x\n nand (x,qj),y\n endcircuit\n",
-         5},
+        {"seq", seq_description, 5},
         {"div",  // a division by zero prints its message between the output lines
          "div: circuit\n inputs n, d\n outputs q, qn\n wire n, width=16\n wire d, width=8\n"
          " wire q, width=8\n wire qn, width=8\n divider (n,d),q\n not q,qn\n endcircuit\n",
@@ -180,14 +183,15 @@ TEST_F(FastMode, OtherCircuitsKeepTheirNetworkFunction)
     }
 }
 
-// The vector format's edge cases on a bit-parallel and a word circuit; the
-// batches straddle the 64-vector pass.
-TEST_F(FastMode, VectorFormatEdgeCases)
+struct VectorCase {
+    const char* what;
+    std::string vectors;
+};
+
+// The vector format's edge cases, for three-input circuits.
+std::vector<VectorCase> vector_edge_cases()
 {
-    const struct {
-        const char* what;
-        std::string vectors;
-    } cases[] = {
+    return {
         {"empty input", ""},
         {"quit first", "quit\n1 1 1\n"},
         {"quit after a comment is a vector of zeros", "1 1 1\n* c\nquit\n1 0 1\nquit\n1 1 1\n"},
@@ -208,6 +212,13 @@ TEST_F(FastMode, VectorFormatEdgeCases)
         {"batch of 65", batch(4, 65, 4)},
         {"batch of 1000 with quit at 700", batch(4, 1000, 5, 700)},
     };
+}
+
+// The vector format's edge cases on a bit-parallel and a word circuit; the
+// batches straddle the 64-vector pass.
+TEST_F(FastMode, VectorFormatEdgeCases)
+{
+    const std::vector<VectorCase> cases = vector_edge_cases();
     Pair bits = build_pair("bits", one_bit_description);
     EXPECT_NE(bits.fast.c_text.find(bit_parallel_mark), std::string::npos);
     Pair words = build_pair("words", word_description);
@@ -294,6 +305,88 @@ TEST_F(FastMode, NoPrintAndReadOnly)
         expect_same(build_pair("bits", one_bit_description, {option}), vectors, std::string("bits ") + option);
         expect_same(build_pair("words", word_description, {option}), vectors, std::string("words ") + option);
     }
+}
+
+// cktevent -O: the same threaded code with the fast main program prints
+// what the default event-driven simulator prints.
+// One-bit gates of every kind the event-driven simulator takes, with a
+// fan-out net and an active-low output.
+const char* const event_bits_description =
+    "bits: circuit\n inputs a, b, c\n outputs y, z, w, v.L, n\n"
+    " and (a,b),y\n or (b,c),z\n xor (a,b,c),w\n not y,v.L\n"
+    " nor (a,b),t\n xnor (t,c),m\n nand (m,a),k\n not k,n\n endcircuit\n";
+
+// Declared widths of 8 and 32 bits on the event-driven simulator's gates.
+const char* const wide_event_description =
+    "wide: circuit\n inputs a, b, c\n outputs n, m, y\n wire a, width=8\n wire n, width=8\n"
+    " wire b, width=32\n wire m, width=32\n not a,n\n not b,m\n or (c,c),y\n endcircuit\n";
+
+class EventFastMode : public FastMode {
+protected:
+    EventFastMode() { program_ = CKTEVENT_PATH; }
+};
+
+TEST_F(EventFastMode, Iscas85)
+{
+    std::string converter = std::string(TOOLS_DIR) + "/bench2ckt";
+    if (!fs::exists(converter)) GTEST_SKIP() << "bench2ckt is not built yet";
+    for (const auto& entry : fs::directory_iterator(ISCAS_DIR)) {
+        if (entry.path().extension() != ".bench") continue;
+        std::string name = entry.path().stem().string();
+        RunResult converted = run_program({converter, entry.path().string()}, "", dir_);
+        ASSERT_EQ(converted.status, 0) << converted.err;
+        Pair p = build_pair(name, converted.out, {"-c"});  // gate counts on stderr too
+        int n = input_count(converted.out);
+        expect_same(p, batch(n, 100, 85, 80), name);
+        expect_same(p, lines(refeval::random_vectors(n, 200, 86)), name);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST_F(EventFastMode, CircuitsAndVectorFormat)
+{
+    const struct {
+        const char* name;
+        const char* description;
+        int fields;
+    } circuits[] = {
+        {"bits", event_bits_description, 3},
+        {"wide", wide_event_description, 3},
+        {"seq", seq_description, 5},
+    };
+    std::vector<VectorCase> cases = vector_edge_cases();
+    cases.push_back({"all ones", "ffffffff ffffffff ffffffff ffffffff ffffffff\n7fffffff 80000000 1 2 3\n"});
+    for (const auto& c : circuits) {
+        Pair p = build_pair(c.name, c.description);
+        expect_same(p, batch(c.fields, 300, 7, 250), c.name);
+        for (const auto& v : cases) expect_same(p, v.vectors, std::string(c.name) + ": " + v.what);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// -p computes without printing, -r only reads, -c counts gates; --vcd
+// writes the same waveform dump.
+TEST_F(EventFastMode, OptionsAndWaveformDump)
+{
+    const std::string vectors = batch(5, 120, 9, 100);
+    for (const char* option : {"-p", "-r", "-c"}) {
+        expect_same(build_pair("seq", seq_description, {option}), vectors, std::string("seq ") + option);
+        expect_same(build_pair("wide", wide_event_description, {option}), vectors, std::string("wide ") + option);
+    }
+    Pair p = build_pair("seq", seq_description);
+    ASSERT_FALSE(p.standard.sim.empty() || p.fast.sim.empty());
+    EXPECT_EQ(p.fast.c_text.find("getvec"), std::string::npos);
+    std::string dumps[2];
+    const std::string* sims[2] = {&p.standard.sim, &p.fast.sim};
+    for (int k = 0; k < 2; ++k) {
+        std::string file = dir_ + "/event" + std::to_string(k) + ".vcd";
+        RunResult r = run_program({*sims[k], "--vcd", file}, vectors, dir_);
+        EXPECT_EQ(r.status, 0) << r.err;
+        dumps[k] = read_file(file);
+        dumps[k].erase(0, dumps[k].find("$version"));  // the run's date differs
+    }
+    EXPECT_FALSE(dumps[0].empty());
+    EXPECT_EQ(dumps[1], dumps[0]);
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+// Option -O: the same threaded code with a main program that reads and
+// prints vectors through the fast vector reader and printer. It prints
+// exactly what the standard main program prints.
+#include <cstdio>
+
+#include "cgen/vectorio.h"
+#include "eventgen/eventgen.h"
+#include "eventgen/flipflops.h"
+#include "eventgen/shadows.h"
+#include "model/conngbls.h"
+
+namespace eventgen {
+namespace {
+
+// An output value as printf's "%lx" prints it: lower-case hexadecimal
+// without leading zeros.
+const char* const hex_text = R"(
+static inline void vout_lx(unsigned long value, char last)
+{
+   char digits[2 * sizeof(unsigned long) + 1];
+   int n = 0;
+   size_t at;
+   do
+   {
+      digits[n++] = "0123456789abcdef"[value & 15];
+      value >>= 4;
+   }
+   while (value);
+   at = vout_room((size_t)n + 1);
+   while (n > 0) vout_buf[at++] = digits[--n];
+   vout_buf[at] = last;
+}
+)";
+
+void write_print_outputs(const network* top, std::FILE* out)
+{
+    const int n = top->output_count;
+    for (int k = 0; k < n; ++k)
+        std::fprintf(out, "      vout_lx((unsigned long)Outputs[%d]->Gate, '%s');\n", k, k + 1 < n ? "," : "\\n");
+}
+
+}  // namespace
+
+void fast_genmain(network* top, std::FILE* out)
+{
+    if (cktbad || !top) return;
+    write_waveform_support(top, out);
+    cgen::write_vector_io(out);
+    std::fputs(hex_text, out);
+    std::fputs("\nint main(int argc, char **argv)\n{\n   size_t len;\n   vcd_open(argc,argv);\n", out);
+    if (count_gates) std::fputs("   gate_count = 0;\n", out);
+    // The first call links the records; nothing is spliced in yet.
+    if (!readonly) std::fprintf(out, "   %s(stdout);\n", top->cname.c_str());
+    std::fputs("   for (;;)\n   {\n      int i;\n      const char *p;\n"
+               "      char *line = vin_next(&len);\n      if (!line)\n      {\n         if (!vin_more()) break;\n"
+               "         continue;\n      }\n      i = vin_kind(line, len);\n      if (i == VIN_QUIT) break;\n"
+               "      if (i == VIN_ECHO)\n      {\n         vout_echo(line, len);\n         continue;\n      }\n",
+               out);
+    if (!readonly) {
+        // Fields are read as 32-bit words and stored sign-extended, as the
+        // standard reader's int conversion stores them.
+        std::fprintf(out,
+                     "      p = line;\n      for (i = 0; i < %d; i++)\n      {\n         uint32_t v = 0;\n"
+                     "         if (p) p = vin_field(p, &v);\n         New[i] = (int32_t)v;\n      }\n",
+                     top->input_count);
+        for (int i = 0; i < top->input_count; ++i) write_input_splice(out, i, top->inputs()[i]);
+        std::fprintf(out, "      %s(stdout);\n", top->cname.c_str());
+        std::fputs("      if (vcd_file) vcd_dump();\n", out);
+        if (!noprint) write_print_outputs(top, out);
+        write_flipflop_step_call(top, out);
+    }
+    std::fputs("      (void)p;\n   }\n   vout_flush();\n   vcd_close();\n", out);
+    if (count_gates) std::fputs("   fprintf(stderr,\"Gates Simulated %d\\n\",gate_count);\n", out);
+    std::fputs("   return 0;\n}\n\n", out);
+}
+}  // namespace eventgen
