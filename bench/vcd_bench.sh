@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Cost of the waveform dump: for ISCAS-85 c432 and c7552, or the circuits
-# given as arguments, both programs' simulators run 20 000 random vectors
+# given as arguments, both programs' simulators and cktfunc -O's run 20 000 random vectors
 # without and with --vcd. Prints CPU seconds of each run, the ratio, and
 # the size of the dump; output lines go to /dev/null.
 set -euo pipefail
@@ -25,8 +25,12 @@ for circuit in "${circuits[@]}"; do
     "$build/bench2ckt" "$benchdir/$circuit.bench" > "$work/$circuit.ckt"
     inputs=$(grep -c '^INPUT' "$benchdir/$circuit.bench")
     python3 "$root/bench/event_vectors.py" "$inputs" "$vectors" random > "$work/in.vec"
-    for program in cktfunc cktevent; do
-        (cd "$work" && "$build/$program" "$circuit.ckt" 2> "$work/cc.log") || { cat "$work/cc.log" >&2; exit 1; }
+    # cktfunc-O: cktfunc -O, the simulator of 64 vectors per pass
+    for program in cktfunc cktevent cktfunc-O; do
+        options=()
+        [ "$program" != cktfunc-O ] || options=(-O)
+        (cd "$work" && "$build/${program%-O}" ${options[@]+"${options[@]}"} "$circuit.ckt" 2> "$work/cc.log") ||
+            { cat "$work/cc.log" >&2; exit 1; }
         plain=$(cpu "$work/$circuit")
         dumped=$(cpu "$work/$circuit" --vcd "$work/out.vcd")
         size=$(stat -c %s "$work/out.vcd")

@@ -79,6 +79,13 @@ void write_literal_lines(std::FILE* out, const std::string& text)
     }
 }
 
+bool reads_lanes(const std::vector<VcdSignal>& signals)
+{
+    for (const VcdSignal& s : signals)
+        if (s.type == VcdType::lane_bit) return true;
+    return false;
+}
+
 void write_tables(std::FILE* out, std::string_view program, std::string_view top,
                   const std::vector<VcdSignal>& signals)
 {
@@ -87,6 +94,7 @@ void write_tables(std::FILE* out, std::string_view program, std::string_view top
     std::fprintf(out, "#define VCD_SIGNALS %zu\n", n);
     std::fputs("static FILE *vcd_file;\n", out);
     std::fputs("static long vcd_time;\n", out);
+    if (reads_lanes(signals)) std::fputs("static int vcd_lane;  /* the vector's bit in a net word */\n", out);
     std::fputs("static unsigned long vcd_now[VCD_SIGNALS+1], vcd_last[VCD_SIGNALS+1];\n", out);
     std::fputs("static const unsigned char vcd_constant[2] = {0,1};\n", out);
     std::fputs("/* Each signal: the address of its value, the value's type (unsigned char,\n"
@@ -104,7 +112,7 @@ void write_tables(std::FILE* out, std::string_view program, std::string_view top
     std::fputs("   ;\n\n", out);
 }
 
-void write_sampler(std::FILE* out)
+void write_sampler(std::FILE* out, bool lanes)
 {
     std::fprintf(out,
                  "static void vcd_sample(void)\n"
@@ -122,12 +130,13 @@ void write_sampler(std::FILE* out)
                  "      case 1: v = *(const unsigned short *)s->addr; break;\n"
                  "      case 2: v = *(const unsigned %s *)s->addr; break;\n"
                  "      case 3: v = *(const unsigned long *)s->addr; break;\n"
+                 "%s"
                  "      default: v = !*(const long *)s->addr; break;\n"
                  "      }\n"
                  "      vcd_now[i] = s->width >= 32 ? v & 0xffffffffUL : v & ((1UL << s->width) - 1);\n"
                  "   }\n"
                  "}\n\n",
-                 word32());
+                 word32(), lanes ? "      case 5: v = (unsigned long)(*(const uint64_t *)s->addr >> vcd_lane) & 1; break;\n" : "");
 }
 
 // Fixed functions: identifier codes, value lines, the dump of one vector,
@@ -321,7 +330,7 @@ void write_vcd_support(std::FILE* out, std::string_view program, std::string_vie
                        const std::vector<VcdSignal>& signals)
 {
     write_tables(out, program, top, signals);
-    write_sampler(out);
+    write_sampler(out, reads_lanes(signals));
     std::fputs(support_functions, out);
 }
 

@@ -11,6 +11,8 @@
 //     vcd_open(argc,argv);           before the first vector
 //     if (vcd_file) vcd_dump();      after each vector's evaluation
 //     vcd_close();                   at the end
+// A simulator of 64 vectors per pass sets vcd_lane to each vector's bit
+// before its vcd_dump().
 #pragma once
 
 #include <cstdio>
@@ -24,8 +26,10 @@ namespace cgen {
 
 // The C type of the object that holds a signal's value. word32 is the
 // 32-bit integer of the target (cgen::word32()); not_long is a long whose
-// logical complement is the value (a one-bit flip-flop's second output).
-enum class VcdType { uchar, ushort, word32, ulong, not_long };
+// logical complement is the value (a one-bit flip-flop's second output);
+// lane_bit is bit vcd_lane of a uint64_t (a bit-parallel net word, one bit
+// per vector of a batch).
+enum class VcdType { uchar, ushort, word32, ulong, not_long, lane_bit };
 
 // One dumped signal: its flattened source name, width in bits (1 to 32),
 // and the C object that holds its value after a vector's evaluation (an
@@ -63,7 +67,7 @@ std::string vcd_header(std::string_view program, std::string_view top, const std
 void write_vcd_usage(std::FILE* out);
 
 // The static tables and the functions vcd_open, vcd_dump and vcd_close.
-// Needs <stdio.h> included before it. The signals are read through a table
+// Needs <stdio.h> (and <stdint.h> for lane_bit signals) included before it. The signals are read through a table
 // of addresses, which compiles much faster than one statement per signal.
 void write_vcd_support(std::FILE* out, std::string_view program, std::string_view top,
                        const std::vector<VcdSignal>& signals);

@@ -9,7 +9,18 @@
 #include "model/conngbls.h"
 
 namespace funcgen {
+
+// Straight code keeps the net words in separate variables: the C compiler
+// handles long runs of statements over them much faster than over one
+// array. The operation table indexes one array.
+std::string bit_word(int w, BitCode form)
+{
+    return form == BitCode::straight ? "bp_n" + std::to_string(w) : "bp_w[" + std::to_string(w) + "]";
+}
+
 namespace {
+
+std::string word(int w, BitCode form) { return bit_word(w, form); }
 
 const char* join_text(BitOpKind kind)
 {
@@ -20,14 +31,6 @@ const char* join_text(BitOpKind kind)
     case BitOpKind::copy: break;
     }
     return "";
-}
-
-// Straight code keeps the net words in separate variables: the C compiler
-// handles long runs of statements over them much faster than over one
-// array. The operation table indexes one array.
-std::string word(int w, BitCode form)
-{
-    return form == BitCode::straight ? "bp_n" + std::to_string(w) : "bp_w[" + std::to_string(w) + "]";
 }
 
 void write_op(const BitOp& op, std::FILE* out)
@@ -162,6 +165,11 @@ static void bp_finish(void)
       bp_lanes[i] = 0;
    }
    if (BP_EVALUATE) bp_evaluate();
+   if (vcd_file)
+   {
+      /* the batch's vectors in order, each with its bit of every word */
+      for (vcd_lane = 0; vcd_lane < bp_count; vcd_lane++) vcd_dump();
+   }
    if (BP_PRINT)
    {
       for (i = 0; i < BP_OUTPUTS; i++)
@@ -179,15 +187,7 @@ int main(int argc, char **argv)
    size_t line_size = BP_OUTPUTS ? 2 * (size_t)BP_OUTPUTS : 1;
    size_t len;
    int i;
-   for (i = 1; i < argc; i++)
-   {
-      if (strcmp(argv[i], "--vcd") == 0)
-      {
-         fputs("This simulator evaluates 64 vectors per pass and writes no waveform dump:"
-               " build it without -O for --vcd\n", stderr);
-         return 1;
-      }
-   }
+   vcd_open(argc, argv);
    for (i = 0; i < BP_OUTPUTS; i++)
    {
       line_text[2 * i] = '0';
@@ -223,6 +223,7 @@ int main(int argc, char **argv)
    }
    bp_finish();
    vout_flush();
+   vcd_close();
    return 0;
 }
 )";
@@ -246,8 +247,9 @@ void write_bit_network(const BitPlan& plan, BitCode form, std::FILE* out)
     start.finish();
 }
 
-void write_bit_main(const BitPlan& plan, BitCode form, std::FILE* out)
+void write_bit_main(network* nw, const BitPlan& plan, BitCode form, std::FILE* out)
 {
+    write_bit_waveform_support(nw, form, out);
     std::fprintf(out, "#define BP_INPUTS %zu\n#define BP_OUTPUTS %zu\n#define BP_EVALUATE %d\n#define BP_PRINT %d\n",
                  plan.inputs.size(), plan.outputs.size(), readonly ? 0 : 1, readonly || noprint ? 0 : 1);
     write_table("bp_in", plan.inputs, form, out);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "funcgen/bitplan.h"
 
@@ -22,7 +23,15 @@ BitCode code_form(const BitPlan& plan);
 // (bp_evaluate()), for any program that drives the words.
 void write_bit_network(const BitPlan& plan, BitCode form, std::FILE* out);
 
-// The vector reader and printer and main; after write_bit_network.
-void write_bit_main(const BitPlan& plan, BitCode form, std::FILE* out);
+// The C object of net word w.
+std::string bit_word(int w, BitCode form);
+
+// The waveform dump support, every dumped net read as its bit of the
+// vector being dumped; after write_bit_network.
+void write_bit_waveform_support(network* nw, BitCode form, std::FILE* out);
+
+// The vector reader and printer, the waveform dump and main; after
+// write_bit_network.
+void write_bit_main(network* nw, const BitPlan& plan, BitCode form, std::FILE* out);
 
 }  // namespace funcgen

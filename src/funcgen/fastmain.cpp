@@ -111,7 +111,7 @@ void fast_makec(network* nw, std::FILE* out)
             cgen::write_vector_io(out);
             BitCode form = code_form(*plan);
             write_bit_network(*plan, form, out);
-            write_bit_main(*plan, form, out);
+            write_bit_main(nw, *plan, form, out);
             return;
         }
     }

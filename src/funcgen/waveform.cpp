@@ -1,6 +1,10 @@
 // Waveform dump of the functional simulator: every dumped net is read from
-// its C variable after the network function; constants need none.
+// its C variable after the network function (in the bit-parallel simulator
+// from its bit of the net word); constants need none.
+#include <unordered_map>
+
 #include "cgen/vcd.h"
+#include "funcgen/bitparallel.h"
 #include "funcgen/funcgen.h"
 
 namespace funcgen {
@@ -14,17 +18,39 @@ cgen::VcdType variable_type(int width)
     return cgen::VcdType::word32;
 }
 
-}  // namespace
-
-void write_waveform_support(network* nw, std::FILE* out)
+// The dumped nets' signals, constants as such, the others as `variable`
+// gives them.
+template <class Variable>
+std::vector<cgen::VcdSignal> net_signals(network* nw, Variable variable)
 {
     std::vector<cgen::VcdSignal> signals;
     for (const net* n : cgen::vcd_nets(nw)) {
         if (n->flags & (CZERO | CONE))
             signals.push_back(cgen::vcd_constant_signal(n->name(), n->width, !(n->flags & CZERO)));
         else
-            signals.push_back({n->name(), n->width, n->cname, variable_type(n->width)});
+            signals.push_back(variable(n));
     }
+    return signals;
+}
+
+}  // namespace
+
+void write_waveform_support(network* nw, std::FILE* out)
+{
+    auto signals = net_signals(nw, [](const net* n) {
+        return cgen::VcdSignal{n->name(), n->width, n->cname, variable_type(n->width)};
+    });
+    cgen::write_vcd_support(out, "cktfunc", nw->name(), signals);
+}
+
+// Net words are numbered as the net list.
+void write_bit_waveform_support(network* nw, BitCode form, std::FILE* out)
+{
+    std::unordered_map<const net*, int> word;
+    for (const net* n : nw->netlist) word.emplace(n, static_cast<int>(word.size()));
+    auto signals = net_signals(nw, [&](const net* n) {
+        return cgen::VcdSignal{n->name(), 1, bit_word(word.at(n), form), cgen::VcdType::lane_bit};
+    });
     cgen::write_vcd_support(out, "cktfunc", nw->name(), signals);
 }
 

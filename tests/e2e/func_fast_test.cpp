@@ -270,31 +270,38 @@ TEST_F(FastMode, BuildsUnderCurrentCompilers)
     }
 }
 
-// The fast main program of word circuits writes the same waveform dump.
-TEST_F(FastMode, WaveformDumpOfOtherCircuits)
+// Both -O simulators write the same waveform dump as the default one: the
+// fast main program of word circuits, and the 64-vector simulator over
+// several batches, a short last one, comment and quit lines between vectors,
+// constants, an unconnected net and an active-low output.
+TEST_F(FastMode, WaveformDumpIsTheDefaultOne)
 {
-    Pair p = build_pair("words", word_description);
-    ASSERT_FALSE(p.standard.sim.empty() || p.fast.sim.empty());
-    const std::string vectors = batch(4, 30, 13);
-    std::string dumps[2];
-    const std::string* sims[2] = {&p.standard.sim, &p.fast.sim};
-    for (int k = 0; k < 2; ++k) {
-        std::string file = dir_ + "/dump" + std::to_string(k) + ".vcd";
-        RunResult r = run_program({*sims[k], "--vcd", file}, vectors, dir_);
-        EXPECT_EQ(r.status, 0) << r.err;
-        dumps[k] = read_file(file);
-        dumps[k].erase(0, dumps[k].find("$version"));  // the run's date differs
+    const struct {
+        const char* name;
+        const char* description;
+        bool bit_parallel;
+        std::string vectors;
+    } cases[] = {
+        {"words", word_description, false, batch(4, 30, 13)},
+        {"bits", one_bit_description, true, batch(3, 150, 21)},
+        {"bits", one_bit_description, true, batch(3, 64, 22, 40)},
+    };
+    for (const auto& c : cases) {
+        Pair p = build_pair(c.name, c.description);
+        ASSERT_FALSE(p.standard.sim.empty() || p.fast.sim.empty()) << c.name;
+        EXPECT_EQ(p.fast.c_text.find(bit_parallel_mark) != std::string::npos, c.bit_parallel) << c.name;
+        std::string dumps[2];
+        const std::string* sims[2] = {&p.standard.sim, &p.fast.sim};
+        for (int k = 0; k < 2; ++k) {
+            std::string file = dir_ + "/dump" + std::to_string(k) + ".vcd";
+            RunResult r = run_program({*sims[k], "--vcd", file}, c.vectors, dir_);
+            EXPECT_EQ(r.status, 0) << c.name << ": " << r.err;
+            dumps[k] = read_file(file);
+            dumps[k].erase(0, dumps[k].find("$version"));  // the run's date differs
+        }
+        EXPECT_NE(dumps[0].find("$dumpvars"), std::string::npos) << c.name;
+        EXPECT_EQ(dumps[1], dumps[0]) << c.name;
     }
-    EXPECT_FALSE(dumps[0].empty());
-    EXPECT_EQ(dumps[1], dumps[0]);
-
-    // The 64-vector simulator says that it writes none.
-    Built bits = build("bits", one_bit_description, {"-O"});
-    ASSERT_FALSE(bits.sim.empty());
-    RunResult r = run_program({bits.sim, "--vcd", dir_ + "/bits.vcd"}, vectors, dir_);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("without -O for --vcd"), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(dir_ + "/bits.vcd"));
 }
 
 // -p computes without printing, -r only reads; comment lines are echoed.

@@ -1,7 +1,7 @@
 // Waveform dumps of the generated simulators: the file that "--vcd FILE"
 // writes is read back, converted by GTKWave's vcd2fst and back again, and
 // its values at every time are compared with the printed output lines and
-// between the two programs.
+// between the two programs and cktfunc -O's simulator of 64 vectors per pass.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,10 +17,12 @@
 
 namespace {
 
-enum class Sim { func, event };
+// func_bits is cktfunc -O on a circuit of one-bit gates: the simulator of
+// 64 vectors per pass.
+enum class Sim { func, event, func_bits };
 
-const char* compiler(Sim sim) { return sim == Sim::func ? CKTFUNC_PATH : CKTEVENT_PATH; }
-const char* program_name(Sim sim) { return sim == Sim::func ? "cktfunc" : "cktevent"; }
+const char* compiler(Sim sim) { return sim == Sim::event ? CKTEVENT_PATH : CKTFUNC_PATH; }
+const char* program_name(Sim sim) { return sim == Sim::event ? "cktevent" : "cktfunc"; }
 
 // Names of the top circuit and its ports, as the dump shows them.
 struct Ports {
@@ -85,8 +87,13 @@ DumpRun build_and_dump(Sim sim, const std::string& description, const std::strin
 {
     DumpRun r;
     write_file(r.path("sim.ckt"), description);
-    r.compile = run_program({compiler(sim), "sim.ckt"}, "", r.dir.path());
+    std::vector<std::string> argv{compiler(sim), "sim.ckt"};
+    if (sim == Sim::func_bits) argv.insert(argv.begin() + 1, "-O");
+    r.compile = run_program(argv, "", r.dir.path());
     if (!std::filesystem::exists(r.path("sim"))) return r;
+    if (sim == Sim::func_bits) {
+        EXPECT_NE(read_file(r.path("sim.c")).find("bit-parallel simulator"), std::string::npos);
+    }
     r.plain = run_program({r.path("sim")}, vectors, r.dir.path());
     r.dumped = run_program({r.path("sim"), "--vcd", "sim.vcd"}, vectors, r.dir.path());
     if (std::filesystem::exists(r.path("sim.vcd"))) r.vcd_text = read_file(r.path("sim.vcd"));
@@ -156,7 +163,7 @@ void expect_gtkwave_reads(const DumpRun& r)
     }
 }
 
-// Both programs dump the same variables with the same values.
+// Two simulators dump the same variables with the same values.
 void expect_same_dumps(const DumpRun& a, const DumpRun& b)
 {
     ASSERT_EQ(a.vcd.vars.size(), b.vcd.vars.size());
@@ -204,12 +211,12 @@ std::vector<DumpCase> dump_cases()
         "inner: circuit\n inputs x, y\n outputs z\n and (x,y),t\n not t,z\n endcircuit\n";
     return {
         {"hierarchy", hierarchy, "1 1 1\n0 1 0\n1 1 0\n1 0 1\n", {Sim::func, Sim::event}},
-        {"example adder", adder, read_file(SOURCE_DIR "/examples/adder.vec"), {Sim::func, Sim::event}},
+        {"example adder", adder, read_file(SOURCE_DIR "/examples/adder.vec"), {Sim::func, Sim::event, Sim::func_bits}},
         {"flip-flops", flipflops,
          "1 0 0 1\n0 1 0 1\n1 1 1 0\n1 1 1 1\n* comment\n\n0 0 1 1\n0 0 0 0\n1 1 0 1\nquit\n1 1 1 1\n",
          {Sim::func, Sim::event}},
         {"counter", counter, "5 1 0 1\n0 0 1 1\n0 0 1 0\n0 0 1 1\nf 1 0 1\n0 0 1 1\n0 0 1 1\n", {Sim::func}},
-        {"c432", c432.out, random_vector_text(c432.out, 60, 17), {Sim::func, Sim::event}},
+        {"c432", c432.out, random_vector_text(c432.out, 150, 17), {Sim::func, Sim::event, Sim::func_bits}},
     };
 }
 
@@ -224,8 +231,10 @@ TEST(VcdDump, ValuesMatchTheOutputLinesInBothPrograms)
             expect_dump_matches_output(sim, runs.back(), ports, c.vectors);
             if (runs.back().vcd.error.empty() && !runs.back().vcd.times.empty()) expect_gtkwave_reads(runs.back());
         }
-        if (runs.size() == 2 && !runs[0].vcd.times.empty() && !runs[1].vcd.times.empty())
-            expect_same_dumps(runs[0], runs[1]);
+        for (std::size_t i = 1; i < runs.size(); ++i) {
+            SCOPED_TRACE(program_name(c.programs[i]));
+            if (!runs[0].vcd.times.empty() && !runs[i].vcd.times.empty()) expect_same_dumps(runs[0], runs[i]);
+        }
     }
 }
 

@@ -53,16 +53,26 @@ TEST_F(BitParallel, BothCodeFormsMatchTheReference)
     EXPECT_EQ(plan->ops.size(), 400u);
     // 70 vectors: one full pass of 64 and a short one.
     refeval::Expected expected = refeval::expect(nw, refeval::test_vectors(9, 50, 4));
+    std::string dumps[2];
     for (BitCode form : {BitCode::straight, BitCode::table}) {
+        const char* what = form == BitCode::table ? "table" : "straight";
         std::string text = capture([&](std::FILE* f) {
             cgen::write_vector_io(f);
             funcgen::write_bit_network(*plan, form, f);
-            funcgen::write_bit_main(*plan, form, f);
+            funcgen::write_bit_main(nw, *plan, form, f);
         });
         BuiltSim sim = compile_c(text, {"gcc", "-O2", "-std=gnu99", "-Werror=implicit-function-declaration"});
         ASSERT_EQ(sim.compile.status, 0) << sim.compile.err;
-        EXPECT_EQ(sim.run(expected.input).out, expected.output) << (form == BitCode::table ? "table" : "straight");
+        EXPECT_EQ(sim.run(expected.input).out, expected.output) << what;
+        // The waveform dump reads the same words in both forms.
+        RunResult dumped = run_program({sim.program, "--vcd", "w.vcd"}, expected.input, sim.dir.path());
+        EXPECT_EQ(dumped.out, expected.output) << what;
+        std::string& dump = dumps[form == BitCode::table];
+        dump = read_file(sim.dir.path() + "/w.vcd");
+        dump.erase(0, dump.find("$version"));  // the run's date differs
     }
+    EXPECT_NE(dumps[0].find("\n#1\n"), std::string::npos) << dumps[0];
+    EXPECT_EQ(dumps[1], dumps[0]);
 }
 
 TEST_F(BitParallel, TakesOnlyOneBitSingleOutputSimpleGates)
