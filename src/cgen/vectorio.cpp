@@ -160,4 +160,13 @@ void write_vector_io(std::FILE* out)
     std::fputs(body, out);
 }
 
+void write_vector_loop_head(std::FILE* out)
+{
+    std::fputs("   for (;;)\n   {\n      int i;\n"
+               "      char *line = vin_next(&len);\n      if (!line)\n      {\n         if (!vin_more()) break;\n"
+               "         continue;\n      }\n      i = vin_kind(line, len);\n      if (i == VIN_QUIT) break;\n"
+               "      if (i == VIN_ECHO)\n      {\n         vout_echo(line, len);\n         continue;\n      }\n",
+               out);
+}
+
 }  // namespace cgen

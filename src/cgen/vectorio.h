@@ -25,4 +25,10 @@ namespace cgen {
 // The #include lines and the functions above.
 void write_vector_io(std::FILE* out);
 
+// The head of a main program's vector loop: takes the next line, ends the
+// run at the end of input or a quit line, echoes comment and empty lines.
+// Opens the loop body with `i` and `line` (of `len` characters) declared;
+// the caller writes the rest of the body and closes the loop.
+void write_vector_loop_head(std::FILE* out);
+
 }  // namespace cgen

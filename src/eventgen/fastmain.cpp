@@ -51,16 +51,12 @@ void fast_genmain(network* top, std::FILE* out)
     if (count_gates) std::fputs("   gate_count = 0;\n", out);
     // The first call links the records; nothing is spliced in yet.
     if (!readonly) std::fprintf(out, "   %s(stdout);\n", top->cname.c_str());
-    std::fputs("   for (;;)\n   {\n      int i;\n      const char *p;\n"
-               "      char *line = vin_next(&len);\n      if (!line)\n      {\n         if (!vin_more()) break;\n"
-               "         continue;\n      }\n      i = vin_kind(line, len);\n      if (i == VIN_QUIT) break;\n"
-               "      if (i == VIN_ECHO)\n      {\n         vout_echo(line, len);\n         continue;\n      }\n",
-               out);
+    cgen::write_vector_loop_head(out);
     if (!readonly) {
         // Fields are read as 32-bit words and stored sign-extended, as the
         // standard reader's int conversion stores them.
         std::fprintf(out,
-                     "      p = line;\n      for (i = 0; i < %d; i++)\n      {\n         uint32_t v = 0;\n"
+                     "      const char *p = line;\n      for (i = 0; i < %d; i++)\n      {\n         uint32_t v = 0;\n"
                      "         if (p) p = vin_field(p, &v);\n         New[i] = (int32_t)v;\n      }\n",
                      top->input_count);
         for (int i = 0; i < top->input_count; ++i) write_input_splice(out, i, top->inputs()[i]);
@@ -69,7 +65,7 @@ void fast_genmain(network* top, std::FILE* out)
         if (!noprint) write_print_outputs(top, out);
         write_flipflop_step_call(top, out);
     }
-    std::fputs("      (void)p;\n   }\n   vout_flush();\n   vcd_close();\n", out);
+    std::fputs("   }\n   vout_flush();\n   vcd_close();\n", out);
     if (count_gates) std::fputs("   fprintf(stderr,\"Gates Simulated %d\\n\",gate_count);\n", out);
     std::fputs("   return 0;\n}\n\n", out);
 }

@@ -83,11 +83,8 @@ void write_scalar_main(network* nw, std::FILE* out)
     std::fprintf(out, "\nstatic uint32_t fv_in[%d];\n\n", nw->input_count > 0 ? nw->input_count : 1);
     write_take_inputs(nw, out);
     std::size_t line_size = write_put_outputs(nw, out);
-    std::fputs("int main(int argc, char **argv)\n{\n   size_t len;\n   vcd_open(argc,argv);\n   for (;;)\n   {\n      int i;\n"
-               "      char *line = vin_next(&len);\n      if (!line)\n      {\n         if (!vin_more()) break;\n"
-               "         continue;\n      }\n      i = vin_kind(line, len);\n      if (i == VIN_QUIT) break;\n"
-               "      if (i == VIN_ECHO)\n      {\n         vout_echo(line, len);\n         continue;\n      }\n",
-               out);
+    std::fputs("int main(int argc, char **argv)\n{\n   size_t len;\n   vcd_open(argc,argv);\n", out);
+    cgen::write_vector_loop_head(out);
     if (!readonly) {
         std::fprintf(out,
                      "      const char *p = line;\n      for (i = 0; i < %d; i++)\n      {\n         uint32_t v = 0;\n"

@@ -43,6 +43,19 @@ protected:
         return {sim, read_file(dir + "/" + name + ".c")};
     }
 
+    // Every ISCAS-85 netlist as bench2ckt converts it, by circuit name.
+    std::vector<std::pair<std::string, RunResult>> iscas_descriptions(const std::string& converter)
+    {
+        std::vector<std::pair<std::string, RunResult>> list;
+        for (const auto& entry : fs::directory_iterator(ISCAS_DIR)) {
+            if (entry.path().extension() != ".bench") continue;
+            RunResult converted = run_program({converter, entry.path().string()}, "", dir_);
+            EXPECT_EQ(converted.status, 0) << converted.err;
+            list.emplace_back(entry.path().stem().string(), converted);
+        }
+        return list;
+    }
+
     // The default and the -O simulator of one description, with the same
     // extra options.
     struct Pair {
@@ -125,11 +138,7 @@ TEST_F(FastMode, Iscas85UseTheBitParallelSimulator)
 {
     std::string converter = std::string(TOOLS_DIR) + "/bench2ckt";
     if (!fs::exists(converter)) GTEST_SKIP() << "bench2ckt is not built yet";
-    for (const auto& entry : fs::directory_iterator(ISCAS_DIR)) {
-        if (entry.path().extension() != ".bench") continue;
-        std::string name = entry.path().stem().string();
-        RunResult converted = run_program({converter, entry.path().string()}, "", dir_);
-        ASSERT_EQ(converted.status, 0) << converted.err;
+    for (const auto& [name, converted] : iscas_descriptions(converter)) {
         Pair p = build_pair(name, converted.out);
         EXPECT_NE(p.fast.c_text.find(bit_parallel_mark), std::string::npos) << name;
         int n = input_count(converted.out);
@@ -337,11 +346,7 @@ TEST_F(EventFastMode, Iscas85)
 {
     std::string converter = std::string(TOOLS_DIR) + "/bench2ckt";
     if (!fs::exists(converter)) GTEST_SKIP() << "bench2ckt is not built yet";
-    for (const auto& entry : fs::directory_iterator(ISCAS_DIR)) {
-        if (entry.path().extension() != ".bench") continue;
-        std::string name = entry.path().stem().string();
-        RunResult converted = run_program({converter, entry.path().string()}, "", dir_);
-        ASSERT_EQ(converted.status, 0) << converted.err;
+    for (const auto& [name, converted] : iscas_descriptions(converter)) {
         Pair p = build_pair(name, converted.out, {"-c"});  // gate counts on stderr too
         int n = input_count(converted.out);
         expect_same(p, batch(n, 100, 85, 80), name);
