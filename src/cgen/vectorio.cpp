@@ -148,6 +148,38 @@ static inline const char *vin_field(const char *p, uint32_t *value)
    if (*p == ',') p++;
    return p;
 }
+
+/* All n fields of a vector line, 0 for the missing ones. The common line
+   of one-character fields and single blanks takes the short loop; from the
+   first field that differs on, the general field reader. */
+static inline void vin_fields(const char *p, uint32_t *values, int n)
+{
+   int i;
+   for (i = 0; i < n; i++)
+   {
+      unsigned char c = (unsigned char)p[0];
+      if (vin_stop[c] || (p[1] != ' ' && p[1] != '\0')) break;
+      values[i] = vin_digit[c];
+      if (p[1] == '\0')
+      {
+         i++;
+         p++;
+         break;
+      }
+      p += 2;
+   }
+   if (i > 0)
+   {
+      /* the rest of the separator after the last short field */
+      while (*p == ' ' || *p == '\t') p++;
+      if (*p == ',') p++;
+   }
+   for (; i < n; i++)
+   {
+      values[i] = 0;
+      if (p) p = vin_field(p, &values[i]);
+   }
+}
 )";
 
 }  // namespace
@@ -168,5 +200,60 @@ void write_vector_loop_head(std::FILE* out)
                "      if (i == VIN_ECHO)\n      {\n         vout_echo(line, len);\n         continue;\n      }\n",
                out);
 }
+
+const char* const batch_loop = R"(
+/* Vector lines in batches of up to 64: batch_take reads a line into the
+   batch as vector batch_count, batch_finish simulates the batch, fills in
+   the output lines reserved for it and empties it. Comment lines keep
+   their places between the reserved lines. A batch also ends whenever no
+   complete line is waiting, so that interactive use answers per line. */
+static size_t batch_line_at[64];  /* where each vector's output line goes */
+static int batch_count;           /* vectors in the batch */
+static void batch_take(const char *line);
+static void batch_finish(void);
+
+static void batch_run(void)
+{
+   static char line_text[2 * BATCH_OUTPUTS + 1];
+   size_t line_size = BATCH_OUTPUTS ? 2 * (size_t)BATCH_OUTPUTS : 1;
+   size_t len;
+   int i;
+   for (i = 0; i < BATCH_OUTPUTS; i++)
+   {
+      line_text[2 * i] = '0';
+      line_text[2 * i + 1] = ',';
+   }
+   line_text[line_size - 1] = '\n';
+   for (;;)
+   {
+      char *line = vin_next(&len);
+      int kind;
+      if (!line)
+      {
+         batch_finish();
+         if (!vin_more()) break;
+         continue;
+      }
+      kind = vin_kind(line, len);
+      if (kind == VIN_QUIT) break;
+      if (kind == VIN_ECHO)
+      {
+         vout_echo(line, len);
+         continue;
+      }
+      if (!BATCH_EVALUATE) continue;
+      batch_take(line);
+      if (BATCH_PRINT)
+      {
+         batch_line_at[batch_count] = vout_room(line_size);
+         memcpy(vout_buf + batch_line_at[batch_count], line_text, line_size);
+      }
+      if (++batch_count == 64) batch_finish();
+   }
+   batch_finish();
+}
+)";
+
+void write_batch_loop(std::FILE* out) { std::fputs(batch_loop, out); }
 
 }  // namespace cgen

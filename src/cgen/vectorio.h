@@ -13,6 +13,7 @@
 //   vin_kind(l, n)   VIN_VECTOR, VIN_ECHO or VIN_QUIT for a line
 //   vin_field(p, &v) one field's 32-bit value; returns where the next field
 //                    starts, 0 when the line holds no more fields
+//   vin_fields(l, values, n)  the first n fields' values, 0 when missing
 //   vout_room(n)     offset of n bytes made room for in the output buffer
 //   vout_echo(l, n)  copies a comment or empty line to the output
 //   vout_flush()     hands the output buffer to stdout (without fflush)
@@ -30,5 +31,10 @@ void write_vector_io(std::FILE* out);
 // Opens the loop body with `i` and `line` (of `len` characters) declared;
 // the caller writes the rest of the body and closes the loop.
 void write_vector_loop_head(std::FILE* out);
+
+// The loop that reads vector lines in batches of up to 64 (batch_run);
+// needs BATCH_OUTPUTS, BATCH_EVALUATE and BATCH_PRINT defined and the
+// functions batch_take and batch_finish, which it declares.
+void write_batch_loop(std::FILE* out);
 
 }  // namespace cgen

@@ -6,6 +6,7 @@
 #include "cgen/vectorio.h"
 #include "eventgen/eventgen.h"
 #include "eventgen/flipflops.h"
+#include "eventgen/hybrid.h"
 #include "eventgen/shadows.h"
 #include "model/conngbls.h"
 
@@ -47,10 +48,10 @@ void fast_genmain(network* top, std::FILE* out)
     write_waveform_support(top, out);
     cgen::write_vector_io(out);
     std::fputs(hex_text, out);
-    std::fputs("\nint main(int argc, char **argv)\n{\n   size_t len;\n   vcd_open(argc,argv);\n", out);
-    if (count_gates) std::fputs("   gate_count = 0;\n", out);
-    // The first call links the records; nothing is spliced in yet.
-    if (!readonly) std::fprintf(out, "   %s(stdout);\n", top->cname.c_str());
+    const std::optional<funcgen::BitPlan> plan = plan_mixed_simulation(top);
+    if (plan) write_mixed_simulation(top, *plan, out);
+
+    std::fputs("\n/* Vector by vector through the threaded code */\nstatic void ev_run(void)\n{\n   size_t len;\n", out);
     cgen::write_vector_loop_head(out);
     if (!readonly) {
         // Fields are read as 32-bit words and stored sign-extended, as the
@@ -65,7 +66,15 @@ void fast_genmain(network* top, std::FILE* out)
         if (!noprint) write_print_outputs(top, out);
         write_flipflop_step_call(top, out);
     }
-    std::fputs("   }\n   vout_flush();\n   vcd_close();\n", out);
+    std::fputs("   }\n}\n", out);
+
+    std::fputs("\nint main(int argc, char **argv)\n{\n   vcd_open(argc,argv);\n", out);
+    if (count_gates) std::fputs("   gate_count = 0;\n", out);
+    // The first call links the records; nothing is spliced in yet.
+    if (!readonly) std::fprintf(out, "   %s(stdout);\n", top->cname.c_str());
+    // The waveform dump reads the threaded code's records after every vector.
+    std::fputs(plan ? "   if (vcd_file)\n      ev_run();\n   else\n      hy_run();\n" : "   ev_run();\n", out);
+    std::fputs("   vout_flush();\n   vcd_close();\n", out);
     if (count_gates) std::fputs("   fprintf(stderr,\"Gates Simulated %d\\n\",gate_count);\n", out);
     std::fputs("   return 0;\n}\n\n", out);
 }

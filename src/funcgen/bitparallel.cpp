@@ -44,15 +44,6 @@ void write_op(const BitOp& op, std::FILE* out)
     std::fputs(text.c_str(), out);
 }
 
-// A constant table of the addresses of net words (a null one when empty).
-void write_table(const char* name, const std::vector<int>& words, BitCode form, std::FILE* out)
-{
-    std::fprintf(out, "static uint64_t *const %s[%zu] = {", name, std::max<std::size_t>(words.size(), 1));
-    for (std::size_t i = 0; i < words.size(); ++i)
-        std::fprintf(out, "%s&%s,", i % 8 ? " " : "\n   ", word(words[i], form).c_str());
-    std::fputs(words.empty() ? "0};\n" : "\n};\n", out);
-}
-
 void write_straight_code(const BitPlan& plan, std::FILE* out)
 {
     for (int w = 0; w < plan.words; ++w) {
@@ -120,108 +111,60 @@ void write_table_code(const BitPlan& plan, std::FILE* out)
     std::fputs(table_loop, out);
 }
 
-const char* const batch_text = R"(
-static size_t bp_line_at[64];  /* where each vector's output line goes */
-static int bp_count;           /* vectors in the batch */
+// The batch's input bits and the word pass over them, for any main
+// program that gathers vectors in batches (batch_count, batch_line_at).
+const char* const word_pass_text = R"(
+static uint64_t bp_lanes[BATCH_INPUTS + 1];  /* the batch's input bits */
+static uint32_t bp_fields[BATCH_INPUTS + 1];
 
-static uint64_t bp_lanes[BP_INPUTS + 1];  /* the batch's input bits */
-
-/* Only the last digit of a field counts for a one-bit input. The common
-   line of one-character fields and single blanks takes the short loop;
-   from the first field that differs on, the general field reader. */
-static void bp_take(const char *p, int lane)
-{
-   int i;
-   uint32_t v;
-   for (i = 0; i < BP_INPUTS; i++)
-   {
-      unsigned char c = (unsigned char)p[0];
-      if (vin_stop[c] || (p[1] != ' ' && p[1] != '\0')) break;
-      bp_lanes[i] |= (uint64_t)(vin_digit[c] & 1) << lane;
-      if (p[1] == '\0') return;
-      p += 2;
-   }
-   if (i > 0)
-   {
-      /* the rest of the separator after the last short field */
-      while (*p == ' ' || *p == '\t') p++;
-      if (*p == ',') p++;
-   }
-   for (; i < BP_INPUTS; i++)
-   {
-      p = vin_field(p, &v);
-      if (!p) return;
-      bp_lanes[i] |= (uint64_t)(v & 1) << lane;
-   }
-}
-
-static void bp_finish(void)
+/* Evaluates the batch's vectors at once from bp_lanes, which it clears,
+   and fills in their output lines. */
+static void bp_word_pass(void)
 {
    int i, k;
-   if (bp_count == 0) return;
-   for (i = 0; i < BP_INPUTS; i++)
+   for (i = 0; i < BATCH_INPUTS; i++)
    {
       *bp_in[i] = bp_lanes[i];
       bp_lanes[i] = 0;
    }
-   if (BP_EVALUATE) bp_evaluate();
+   bp_evaluate();
+   if (BATCH_PRINT)
+   {
+      for (i = 0; i < BATCH_OUTPUTS; i++)
+      {
+         uint64_t w = *bp_out[i];
+         for (k = 0; k < batch_count; k++) vout_buf[batch_line_at[k] + 2 * (size_t)i] = (char)('0' + ((w >> k) & 1));
+      }
+   }
+}
+)";
+
+const char* const batch_text = R"(
+/* Only the last digit of a field counts for a one-bit input. */
+static void batch_take(const char *line)
+{
+   int i;
+   vin_fields(line, bp_fields, BATCH_INPUTS);
+   for (i = 0; i < BATCH_INPUTS; i++) bp_lanes[i] |= (uint64_t)(bp_fields[i] & 1) << batch_count;
+}
+
+static void batch_finish(void)
+{
+   if (batch_count == 0) return;
+   bp_word_pass();
    if (vcd_file)
    {
       /* the batch's vectors in order, each with its bit of every word */
-      for (vcd_lane = 0; vcd_lane < bp_count; vcd_lane++) vcd_dump();
+      for (vcd_lane = 0; vcd_lane < batch_count; vcd_lane++) vcd_dump();
    }
-   if (BP_PRINT)
-   {
-      for (i = 0; i < BP_OUTPUTS; i++)
-      {
-         uint64_t w = *bp_out[i];
-         for (k = 0; k < bp_count; k++) vout_buf[bp_line_at[k] + 2 * (size_t)i] = (char)('0' + ((w >> k) & 1));
-      }
-   }
-   bp_count = 0;
+   batch_count = 0;
 }
 
 int main(int argc, char **argv)
 {
-   static char line_text[2 * BP_OUTPUTS + 1];
-   size_t line_size = BP_OUTPUTS ? 2 * (size_t)BP_OUTPUTS : 1;
-   size_t len;
-   int i;
    vcd_open(argc, argv);
-   for (i = 0; i < BP_OUTPUTS; i++)
-   {
-      line_text[2 * i] = '0';
-      line_text[2 * i + 1] = ',';
-   }
-   line_text[line_size - 1] = '\n';
    bp_start();
-   for (;;)
-   {
-      char *line = vin_next(&len);
-      int kind;
-      if (!line)
-      {
-         bp_finish();
-         if (!vin_more()) break;
-         continue;
-      }
-      kind = vin_kind(line, len);
-      if (kind == VIN_QUIT) break;
-      if (kind == VIN_ECHO)
-      {
-         vout_echo(line, len);
-         continue;
-      }
-      if (!BP_EVALUATE) continue;
-      bp_take(line, bp_count);
-      if (BP_PRINT)
-      {
-         bp_line_at[bp_count] = vout_room(line_size);
-         memcpy(vout_buf + bp_line_at[bp_count], line_text, line_size);
-      }
-      if (++bp_count == 64) bp_finish();
-   }
-   bp_finish();
+   batch_run();
    vout_flush();
    vcd_close();
    return 0;
@@ -229,6 +172,14 @@ int main(int argc, char **argv)
 )";
 
 }  // namespace
+
+void write_word_table(const char* name, const std::vector<int>& words, BitCode form, std::FILE* out)
+{
+    std::fprintf(out, "static uint64_t *const %s[%zu] = {", name, std::max<std::size_t>(words.size(), 1));
+    for (std::size_t i = 0; i < words.size(); ++i)
+        std::fprintf(out, "%s&%s,", i % 8 ? " " : "\n   ", word(words[i], form).c_str());
+    std::fputs(words.empty() ? "0};\n" : "\n};\n", out);
+}
 
 BitCode code_form(const BitPlan& plan)
 {
@@ -247,13 +198,20 @@ void write_bit_network(const BitPlan& plan, BitCode form, std::FILE* out)
     start.finish();
 }
 
+void write_word_pass(const BitPlan& plan, BitCode form, std::FILE* out)
+{
+    std::fprintf(out, "#define BATCH_INPUTS %zu\n#define BATCH_OUTPUTS %zu\n#define BATCH_EVALUATE %d\n#define BATCH_PRINT %d\n",
+                 plan.inputs.size(), plan.outputs.size(), readonly ? 0 : 1, readonly || noprint ? 0 : 1);
+    write_word_table("bp_in", plan.inputs, form, out);
+    write_word_table("bp_out", plan.outputs, form, out);
+    cgen::write_batch_loop(out);
+    std::fputs(word_pass_text, out);
+}
+
 void write_bit_main(network* nw, const BitPlan& plan, BitCode form, std::FILE* out)
 {
     write_bit_waveform_support(nw, form, out);
-    std::fprintf(out, "#define BP_INPUTS %zu\n#define BP_OUTPUTS %zu\n#define BP_EVALUATE %d\n#define BP_PRINT %d\n",
-                 plan.inputs.size(), plan.outputs.size(), readonly ? 0 : 1, readonly || noprint ? 0 : 1);
-    write_table("bp_in", plan.inputs, form, out);
-    write_table("bp_out", plan.outputs, form, out);
+    write_word_pass(plan, form, out);
     std::fputs(batch_text, out);
 }
 

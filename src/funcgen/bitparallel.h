@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "funcgen/bitplan.h"
 
@@ -26,12 +27,22 @@ void write_bit_network(const BitPlan& plan, BitCode form, std::FILE* out);
 // The C object of net word w.
 std::string bit_word(int w, BitCode form);
 
+// A constant table `name` of the addresses of the words (a null entry
+// when there are none).
+void write_word_table(const char* name, const std::vector<int>& words, BitCode form, std::FILE* out);
+
 // The waveform dump support, every dumped net read as its bit of the
 // vector being dumped; after write_bit_network.
 void write_bit_waveform_support(network* nw, BitCode form, std::FILE* out);
 
-// The vector reader and printer, the waveform dump and main; after
-// write_bit_network.
+// The batch loop over vector lines (batch_run) and the word pass over a
+// batch (bp_word_pass: bp_lanes in, output lines filled in); after
+// write_bit_network and the vector reader and printer. The caller writes
+// batch_take and batch_finish.
+void write_word_pass(const BitPlan& plan, BitCode form, std::FILE* out);
+
+// The waveform dump, the batch loop and main; after write_bit_network and
+// the vector reader and printer.
 void write_bit_main(network* nw, const BitPlan& plan, BitCode form, std::FILE* out);
 
 }  // namespace funcgen

@@ -401,4 +401,81 @@ TEST_F(EventFastMode, OptionsAndWaveformDump)
     EXPECT_EQ(dumps[1], dumps[0]);
 }
 
+// A circuit of one-bit gates without constants, unconnected or active-low
+// nets: with -O each batch of vectors goes through the threaded code or
+// through one bit-parallel pass, whichever the batch's changes make cheaper.
+const char* const mixed_description =
+    "mixed: circuit\n inputs a, b, c, d\n outputs y, z, w, n\n"
+    " and (a,b),y\n or (b,c),z\n xor (a,b,c),w\n nor (a,b),t\n xnor (t,c,d),m\n nand (m,a),k\n not k,n\n"
+    " endcircuit\n";
+const char* const mixed_mark = "one bit-parallel pass";
+
+// Quiet stretches (the same vector again: the threaded code) and busy ones
+// (one field or every field drawn anew: mostly the word pass), with fields
+// of any hexadecimal value: any new value toggles a one-bit input of the
+// event-driven simulator, whatever its last digit.
+std::string quiet_and_busy(int fields, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::vector<unsigned> values(static_cast<std::size_t>(fields), 0);
+    std::string text = "* quiet and busy\n";
+    for (int stretch = 0; stretch < 9; ++stretch) {
+        int count = 40 + static_cast<int>(rng() % 60);
+        for (int k = 0; k < count; ++k) {
+            if (stretch % 3 == 1) values[rng() % values.size()] = rng() % 16;
+            if (stretch % 3 == 2)
+                for (unsigned& v : values) v = rng() % 16;
+            if (k % 17 == 9) text += "* comment in stretch " + std::to_string(stretch) + "\n";
+            for (std::size_t i = 0; i < values.size(); ++i) text += (i ? " " : "") + std::to_string(values[i]);
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+TEST_F(EventFastMode, MixedSimulationOnOneBitGates)
+{
+    Pair p = build_pair("mixed", mixed_description);
+    ASSERT_FALSE(p.fast.sim.empty());
+    EXPECT_NE(p.fast.c_text.find(mixed_mark), std::string::npos);
+    expect_same(p, quiet_and_busy(4, 1), "mixed");
+    expect_same(p, batch(4, 300, 7, 250), "mixed batch");
+    for (const auto& v : vector_edge_cases()) expect_same(p, v.vectors, std::string("mixed: ") + v.what);
+    expect_same(build_pair("mixed", mixed_description, {"-p"}), quiet_and_busy(4, 2), "mixed -p");
+
+    // Current compilers, strict and optimising, build the same simulator.
+    RunResult expected = run_program({p.standard.sim}, quiet_and_busy(4, 4), dir_);
+    expect_builds_alike("mixed", p.fast.c_text, quiet_and_busy(4, 4), expected, event_compilers());
+
+    // The waveform dump reads the threaded code's records: the same dump.
+    std::string dumps[2];
+    const std::string* sims[2] = {&p.standard.sim, &p.fast.sim};
+    for (int k = 0; k < 2; ++k) {
+        std::string file = dir_ + "/mixed" + std::to_string(k) + ".vcd";
+        RunResult r = run_program({*sims[k], "--vcd", file}, quiet_and_busy(4, 3), dir_);
+        EXPECT_EQ(r.status, 0) << r.err;
+        dumps[k] = read_file(file);
+        dumps[k].erase(0, dumps[k].find("$version"));
+    }
+    EXPECT_FALSE(dumps[0].empty());
+    EXPECT_EQ(dumps[1], dumps[0]);
+
+    // Circuits that the word pass does not take, and gate counting, keep the
+    // threaded code alone.
+    EXPECT_EQ(build("bits", event_bits_description, {"-O"}).c_text.find(mixed_mark), std::string::npos);
+    EXPECT_EQ(build("mixed", mixed_description, {"-O", "-c"}).c_text.find(mixed_mark), std::string::npos);
+}
+
+TEST_F(EventFastMode, MixedSimulationOnIscas85)
+{
+    std::string converter = std::string(TOOLS_DIR) + "/bench2ckt";
+    if (!fs::exists(converter)) GTEST_SKIP() << "bench2ckt is not built yet";
+    for (const auto& [name, converted] : iscas_descriptions(converter)) {
+        Pair p = build_pair(name, converted.out);
+        EXPECT_NE(p.fast.c_text.find(mixed_mark), std::string::npos) << name;
+        expect_same(p, quiet_and_busy(input_count(converted.out), 12), name);
+        if (HasFatalFailure()) return;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,192 @@
+#include "eventgen/hybrid.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cgen/vectorio.h"
+#include "eventgen/shadows.h"
+#include "funcgen/bitparallel.h"
+#include "model/conngbls.h"
+
+namespace eventgen {
+namespace {
+
+bool takes_mixed_simulation(const network* top)
+{
+    if (count_gates || readonly || top->io_count > 0 || top->output_count < 1) return false;
+    for (const net* n : top->netlist)
+        if (n->flags & (CZERO | CONE | NO_CONNECT | ACTIVE_LOW)) return false;
+    return funcgen::fits_bit_parallel(top);
+}
+
+// The planner schedules with the gates' marks and links, which hold the
+// threaded code's numbering; they are put back afterwards.
+class KeepMarks {
+public:
+    explicit KeepMarks(network* nw) : nw_(nw)
+    {
+        for (const gate* g : nw->gatelist) gates_.push_back({g->mark, g->next});
+        for (const net* n : nw->netlist) nets_.push_back({n->mark, n->flags});
+    }
+    ~KeepMarks()
+    {
+        for (std::size_t i = 0; i < gates_.size(); ++i) {
+            nw_->gatelist[i]->mark = gates_[i].mark;
+            nw_->gatelist[i]->next = gates_[i].next;
+        }
+        for (std::size_t i = 0; i < nets_.size(); ++i) {
+            nw_->netlist[i]->mark = nets_[i].mark;
+            nw_->netlist[i]->flags = nets_[i].flags;
+        }
+    }
+    KeepMarks(const KeepMarks&) = delete;
+    KeepMarks& operator=(const KeepMarks&) = delete;
+
+private:
+    struct GateMarks {
+        int mark;
+        gate* next;
+    };
+    struct NetMarks {
+        int mark;
+        unsigned short flags;
+    };
+    network* nw_;
+    std::vector<GateMarks> gates_;
+    std::vector<NetMarks> nets_;
+};
+
+// Per batch: the event rule for inputs (a field whose value differs from
+// the input's last one toggles the input, as the threaded code's splice
+// does), the estimate of the threaded code's work, and the choice.
+const char* const mixed_text = R"(
+static uint32_t hy_value[BATCH_INPUTS + 1];           /* each input's last value read */
+static unsigned char hy_bit[BATCH_INPUTS + 1];        /* each input's bit: a new value toggles it */
+static unsigned char hy_event_bit[BATCH_INPUTS + 1];  /* the bit the threaded code holds */
+static unsigned char hy_bits[64][BATCH_INPUTS + 1];   /* the bits of the batch's vectors */
+static uint64_t hy_cost;                              /* estimated gates the batch's changes reach */
+
+static void batch_take(const char *line)
+{
+   int i;
+   uint64_t cost = 0;
+   vin_fields(line, bp_fields, BATCH_INPUTS);
+   for (i = 0; i < BATCH_INPUTS; i++)
+   {
+      if (bp_fields[i] != hy_value[i])
+      {
+         hy_value[i] = bp_fields[i];
+         hy_bit[i] ^= 1;
+         cost += hy_reach[i];
+      }
+      hy_bits[batch_count][i] = hy_bit[i];
+      bp_lanes[i] |= (uint64_t)hy_bit[i] << batch_count;
+   }
+   hy_cost += cost < HY_GATES ? cost : HY_GATES;
+}
+
+/* The batch through the threaded code: each vector's toggled inputs are
+   spliced into level list 0, as the standard main program does. */
+static void hy_event_pass(void)
+{
+   int i, k;
+   for (k = 0; k < batch_count; k++)
+   {
+      for (i = 0; i < BATCH_INPUTS; i++)
+      {
+         if (hy_bits[k][i] == hy_event_bit[i]) continue;
+         hy_event_bit[i] ^= 1;
+         if (hy_first[i] >= 0)
+         {
+            NSHADOW *first = &N[hy_first[i]], *last = &N[hy_last[i]];
+            last->Next = Head[0];
+            first->Prev = (struct Nshadow *)(&Head[0]);
+            Head[0]->Prev = last;
+            Head[0] = first;
+         }
+      }
+      HY_SIMULATE(stdout);
+      if (BATCH_PRINT)
+      {
+         for (i = 0; i < BATCH_OUTPUTS; i++)
+            vout_buf[batch_line_at[k] + 2 * (size_t)i] = (char)('0' + ((long)Outputs[i]->Gate & 1));
+      }
+   }
+   for (i = 0; i < BATCH_INPUTS; i++) bp_lanes[i] = 0;
+}
+
+/* An event costs about as much as HY_EVENT_COST word operations. */
+static void batch_finish(void)
+{
+   if (batch_count == 0) return;
+   if (hy_cost * HY_EVENT_COST < HY_GATES)
+      hy_event_pass();
+   else
+      bp_word_pass();
+   hy_cost = 0;
+   batch_count = 0;
+}
+
+static void hy_run(void)
+{
+   bp_start();
+   batch_run();
+}
+)";
+
+void write_int_table(const char* type, const char* name, const std::vector<long long>& values, std::FILE* out)
+{
+    std::string text = std::string("static const ") + type + " " + name + "[BATCH_INPUTS + 1] = {";
+    for (std::size_t i = 0; i < values.size(); ++i) text += (i % 16 ? " " : "\n   ") + std::to_string(values[i]) + ",";
+    text += values.empty() ? "0};\n" : "\n};\n";
+    std::fputs(text.c_str(), out);
+}
+
+}  // namespace
+
+std::vector<std::uint64_t> input_reach(const funcgen::BitPlan& plan)
+{
+    const std::uint64_t cap = plan.ops.size();
+    std::vector<std::uint64_t> reach(static_cast<std::size_t>(plan.words), 0);
+    // Operations come in dependency order: walking them backwards finishes
+    // every output word's estimate before the operation's inputs take it.
+    for (auto op = plan.ops.rbegin(); op != plan.ops.rend(); ++op) {
+        std::uint64_t through = std::min(cap, 1 + reach[op->out]);
+        for (int w : op->in) reach[w] = std::min(cap, reach[w] + through);
+    }
+    std::vector<std::uint64_t> per_input;
+    for (int w : plan.inputs) per_input.push_back(reach[w]);
+    return per_input;
+}
+
+std::optional<funcgen::BitPlan> plan_mixed_simulation(network* top)
+{
+    if (!takes_mixed_simulation(top)) return std::nullopt;
+    KeepMarks keep(top);
+    return funcgen::plan_bit_parallel(top);
+}
+
+void write_mixed_simulation(network* top, const funcgen::BitPlan& plan, std::FILE* out)
+{
+    const funcgen::BitCode form = funcgen::code_form(plan);
+    std::fputs("\n/* Batches whose input changes reach many gates: one bit-parallel pass */\n", out);
+    funcgen::write_bit_network(plan, form, out);
+    funcgen::write_word_pass(plan, form, out);
+    std::fprintf(out, "#define HY_GATES %zuu\n#define HY_EVENT_COST 8u\n#define HY_SIMULATE %s\n",
+                 std::max<std::size_t>(plan.ops.size(), 1), top->cname.c_str());
+    std::vector<long long> reach, first, last;
+    for (std::uint64_t r : input_reach(plan)) reach.push_back(static_cast<long long>(r));
+    for (int i = 0; i < top->input_count; ++i) {
+        const net* n = top->inputs()[i];
+        bool spliced = shadow_count(n) > 0;
+        first.push_back(spliced ? n->mark : -1);
+        last.push_back(spliced ? last_shadow(n) : -1);
+    }
+    write_int_table("uint32_t", "hy_reach", reach, out);
+    write_int_table("int", "hy_first", first, out);
+    write_int_table("int", "hy_last", last, out);
+    std::fputs(mixed_text, out);
+}
+
+}  // namespace eventgen

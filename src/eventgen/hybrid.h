@@ -1,0 +1,34 @@
+// Option -O on circuits of one-bit simple gates: the simulator gathers
+// vectors in batches of up to 64 and simulates each batch either with the
+// threaded code, vector by vector, or, when the batch's input changes would
+// reach many gates, with one bit-parallel pass over the whole circuit (one
+// 64-bit word operation per gate). Both print what the threaded code alone
+// prints.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "funcgen/bitplan.h"
+#include "model/records.h"
+
+namespace eventgen {
+
+// The bit-parallel plan of a top circuit that takes the mixed simulation:
+// one-bit simple gates only, no constants, unconnected or active-low nets,
+// no bidirectional ports, at least one output. The gates' and nets' marks
+// and links are left as the threaded code's writer set them.
+std::optional<funcgen::BitPlan> plan_mixed_simulation(network* top);
+
+// The word network, the choice per batch and the batch loop (hy_run, which
+// needs the vector reader and printer and the threaded code before it).
+void write_mixed_simulation(network* top, const funcgen::BitPlan& plan, std::FILE* out);
+
+// Estimated gates that a change of each primary input reaches: the sum over
+// its readers of one plus their outputs' estimates, capped at the number of
+// operations (reconverging paths count more than once).
+std::vector<std::uint64_t> input_reach(const funcgen::BitPlan& plan);
+
+}  // namespace eventgen
