@@ -61,12 +61,12 @@ private:
 // the input's last one toggles the input, as the threaded code's splice
 // does), the estimate of the threaded code's work, and the choice.
 const char* const mixed_text = R"(
-static uint32_t hy_value[BATCH_INPUTS + 1];           /* each input's last value read */
-static unsigned char hy_bit[BATCH_INPUTS + 1];        /* each input's bit: a new value toggles it */
-static unsigned char hy_event_bit[BATCH_INPUTS + 1];  /* the bit the threaded code holds */
-static unsigned char hy_bits[64][BATCH_INPUTS + 1];   /* the bits of the batch's vectors */
-static uint64_t hy_cost;                              /* estimated gates the batch's changes reach */
+static uint32_t hy_value[BATCH_INPUTS + 1];  /* each input's last value read */
+static uint64_t hy_bit[BATCH_INPUTS + 1];    /* each input's bit: a new value toggles it */
+static uint64_t hy_event_bit[BATCH_INPUTS + 1];  /* the bit the threaded code holds */
+static uint64_t hy_cost;                     /* estimated gates the batch's changes reach */
 
+/* Without branches: whether a field changed is as good as random. */
 static void batch_take(const char *line)
 {
    int i;
@@ -74,14 +74,11 @@ static void batch_take(const char *line)
    vin_fields(line, bp_fields, BATCH_INPUTS);
    for (i = 0; i < BATCH_INPUTS; i++)
    {
-      if (bp_fields[i] != hy_value[i])
-      {
-         hy_value[i] = bp_fields[i];
-         hy_bit[i] ^= 1;
-         cost += hy_reach[i];
-      }
-      hy_bits[batch_count][i] = hy_bit[i];
-      bp_lanes[i] |= (uint64_t)hy_bit[i] << batch_count;
+      uint64_t changed = bp_fields[i] != hy_value[i];
+      hy_value[i] = bp_fields[i];
+      hy_bit[i] ^= changed;
+      cost += hy_reach[i] & (0 - changed);
+      bp_lanes[i] |= hy_bit[i] << batch_count;
    }
    hy_cost += cost < HY_GATES ? cost : HY_GATES;
 }
@@ -95,7 +92,7 @@ static void hy_event_pass(void)
    {
       for (i = 0; i < BATCH_INPUTS; i++)
       {
-         if (hy_bits[k][i] == hy_event_bit[i]) continue;
+         if (((bp_lanes[i] >> k) & 1) == hy_event_bit[i]) continue;
          hy_event_bit[i] ^= 1;
          if (hy_first[i] >= 0)
          {
@@ -183,7 +180,7 @@ void write_mixed_simulation(network* top, const funcgen::BitPlan& plan, std::FIL
         first.push_back(spliced ? n->mark : -1);
         last.push_back(spliced ? last_shadow(n) : -1);
     }
-    write_int_table("uint32_t", "hy_reach", reach, out);
+    write_int_table("uint64_t", "hy_reach", reach, out);
     write_int_table("int", "hy_first", first, out);
     write_int_table("int", "hy_last", last, out);
     std::fputs(mixed_text, out);
