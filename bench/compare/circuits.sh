@@ -156,7 +156,7 @@ for ckt in "${circuits[@]}"; do
                 exit 1
             fi
         done
-        row="| $ckt | $n_gates | ${vps[func]} | ${vps[funcO]} | ${vps[event]} | ${vps[eventO]} | ${vps[icarus]} | ${vps[verilator]} | $(ratio "${vps[func]}" "${vps[verilator]}") | $(ratio "${vps[funcO]}" "${vps[verilator]}") | $(ratio "${vps[event]}" "${vps[icarus]}")"
+        row="| $ckt | $n_gates | ${vps[func]} | ${vps[funcO]} | ${vps[event]} | ${vps[eventO]} | ${vps[icarus]} | ${vps[verilator]} | $(ratio "${vps[func]}" "${vps[verilator]}") | $(ratio "${vps[funcO]}" "${vps[verilator]}") | $(ratio "${vps[event]}" "${vps[icarus]}") | $(ratio "${vps[eventO]}" "${vps[icarus]}") | $(ratio "${vps[eventO]}" "${vps[event]}")"
         goal "cktfunc at least as fast as Verilator (ratio >= 1)" "$ckt" "$kind" "${vps[func]}" "${vps[verilator]}" 1
         if [ "$kind" = random ] && [[ $ckt == c6288 || $ckt == c7552 ]]; then
             goal "cktfunc -O at least ten times as fast as Verilator on c6288 and c7552, random vectors (ratio >= 10)" "$ckt" "$kind" "${vps[funcO]}" "${vps[verilator]}" 10
@@ -165,6 +165,9 @@ for ckt in "${circuits[@]}"; do
             goal "cktfunc -O at least five times as fast as Verilator on circuits of 500 gates or more (ratio >= 5)" "$ckt" "$kind" "${vps[funcO]}" "${vps[verilator]}" 5
         fi
         goal "cktevent at least ten times as fast as Icarus (ratio >= 10)" "$ckt" "$kind" "${vps[event]}" "${vps[icarus]}" 10
+        [ "$kind" = random ] &&
+            goal "cktevent -O at least 50 times as fast as Icarus on random vectors (ratio >= 50)" "$ckt" "$kind" "${vps[eventO]}" "${vps[icarus]}" 50
+        goal "cktevent -O at least three times as fast as cktevent (ratio >= 3)" "$ckt" "$kind" "${vps[eventO]}" "${vps[event]}" 3
         [ "$kind" = low ] && goal "cktevent faster than cktfunc on low-activity vectors (ratio > 1)" "$ckt" "$kind" "${vps[event]}" "${vps[func]}" 1.000001
         if [ "$kind" = random ]; then
             random_rows+=("$row |")
@@ -184,14 +187,14 @@ fastest=""
 [ "$repeat" -eq 1 ] || fastest="; the fastest of $repeat runs"
 echo "Vectors per CPU second (user + system time of the whole run, reading vectors and printing outputs included$fastest)."
 echo
-echo "| circuit | gates | cktfunc | cktfunc -O | cktevent | cktevent -O | Icarus | Verilator | cktfunc / Verilator | cktfunc -O / Verilator | cktevent / Icarus |"
-echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|"
+echo "| circuit | gates | cktfunc | cktfunc -O | cktevent | cktevent -O | Icarus | Verilator | cktfunc / Verilator | cktfunc -O / Verilator | cktevent / Icarus | cktevent -O / Icarus | cktevent -O / cktevent |"
+echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|"
 printf '%s\n' "${random_rows[@]}"
 echo
 echo "### Low-activity vectors ($vectors per circuit, one input changes per vector)"
 echo
-echo "| circuit | gates | cktfunc | cktfunc -O | cktevent | cktevent -O | Icarus | Verilator | cktfunc / Verilator | cktfunc -O / Verilator | cktevent / Icarus | cktevent / cktfunc |"
-echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|"
+echo "| circuit | gates | cktfunc | cktfunc -O | cktevent | cktevent -O | Icarus | Verilator | cktfunc / Verilator | cktfunc -O / Verilator | cktevent / Icarus | cktevent -O / Icarus | cktevent -O / cktevent | cktevent / cktfunc |"
+echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|"
 printf '%s\n' "${low_rows[@]}"
 echo
 echo "### Build time (CPU seconds)"
