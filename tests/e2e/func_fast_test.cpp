@@ -466,6 +466,15 @@ TEST_F(EventFastMode, MixedSimulationOnOneBitGates)
     EXPECT_EQ(build("mixed", mixed_description, {"-O", "-c"}).c_text.find(mixed_mark), std::string::npos);
 }
 
+TEST_F(EventFastMode, MixedSimulationOnRandomNetworks)
+{
+    for (unsigned seed = 41; seed <= 44; ++seed) {
+        Pair p = build_pair("rnd", random_network(seed, 12, 300));
+        EXPECT_NE(p.fast.c_text.find(mixed_mark), std::string::npos);
+        expect_same(p, quiet_and_busy(12, seed), "seed " + std::to_string(seed));
+    }
+}
+
 TEST_F(EventFastMode, MixedSimulationOnIscas85)
 {
     std::string converter = std::string(TOOLS_DIR) + "/bench2ckt";
