@@ -8,7 +8,7 @@
 #include "cgen/ctext.h"
 #include "eventgen/shadows.h"
 #include "funcgen/schedule.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/flipflop_pins.h"
 
 namespace eventgen {

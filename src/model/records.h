@@ -14,7 +14,7 @@ struct net;
 struct network;
 
 // Net flag bits. The values 1..64 double as the connection kind given to
-// makenet; 0 there means a plain wire statement.
+// find_or_make_net; 0 there means a plain wire statement.
 enum : unsigned {
     PI = 0x001,
     PO = 0x002,
@@ -47,11 +47,11 @@ struct attrhold {
     int value_count() const { return static_cast<int>(values.size()); }
 };
 
-// One fault declaration. `gatename` holds the text while the circuit is
+// One fault declaration. `next_gate_name` holds the text while the circuit is
 // parsed; the end of the circuit binds `gate` (nullptr when no such gate).
 struct fault {
     fault* next = nullptr;
-    std::string gatename;
+    std::string next_gate_name;
     struct gate* gate = nullptr;
     short dir = 0;  // 0 input pin, 1 output pin
     short pos = 0;

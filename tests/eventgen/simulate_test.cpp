@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "support/ccompilers.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/program.h"
 #include "simbuild.h"
 #include "support/netbuild.h"

@@ -7,7 +7,7 @@
 
 #include "cgen/vectorio.h"
 #include "funcgen/bitparallel.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/program.h"
 #include "genrun.h"
 #include "support/csim.h"
