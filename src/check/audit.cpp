@@ -1,10 +1,10 @@
 #include "check/audit.h"
 
-#include "statemachine/netname.h"
 #include "check/pinrule.h"
 #include "frontend/report.h"
 #include "model/dictionary.h"
 #include "model/program.h"
+#include "statemachine/netname.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "cgen/ctext.h"
 #include "eventgen/flipflops.h"
 #include "eventgen/threaded.h"
-#include "model/globals.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 
 namespace eventgen {
 namespace {

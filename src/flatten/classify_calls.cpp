@@ -2,8 +2,8 @@
 
 #include <unordered_set>
 
-#include "model/globals.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 #include "model/program.h"
 #include "model/space.h"
 

@@ -111,7 +111,7 @@ void CallMerger::finish()
     int k = 0;
     for (fault* f = nw_->faults; f && k < nw_->fault_count; f = f->next, ++k) {
         if (f->gate && is_removed(f->gate)) {
-            f->next_gate_name = f->gate->name();
+            f->gatename = f->gate->name();
             f->gate = nullptr;
         }
     }

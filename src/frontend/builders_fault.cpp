@@ -17,7 +17,7 @@ namespace {
 fault* build_fault()
 {
     fault* f = make_record<fault>();
-    f->next_gate_name = fltgate;
+    f->gatename = fltgate;
     // The pin: "o"/"O" then an output number, else an optional "i"/"I" and
     // an input number.
     const char* number = fltio.c_str();

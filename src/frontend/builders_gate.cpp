@@ -5,8 +5,8 @@
 #include "frontend/report.h"
 #include "frontend/vocab.h"
 #include "frontend/word_buffers.h"
-#include "model/globals.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 #include "model/pool.h"
 #include "model/space.h"
 

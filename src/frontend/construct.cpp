@@ -12,8 +12,8 @@
 #include "frontend/vocab.h"
 #include "frontend/word_buffers.h"
 #include "model/bounded.h"
-#include "model/globals.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 #include "model/pool.h"
 #include "model/space.h"
 
@@ -117,14 +117,14 @@ void resolve_gate_pins() {}
 void attach_faults(fault* list)
 {
     for (fault* f = list; f; f = f->next) {
-        dicte* e = dict_find(f->next_gate_name);
+        dicte* e = dict_find(f->gatename);
         if (e && e->type == DICT_GATE) {
             f->gate = e->as_gate();
         } else {
-            report_error("Gate %s (Referenced in fault) does not exist\n", f->next_gate_name.c_str());
+            report_error("Gate %s (Referenced in fault) does not exist\n", f->gatename.c_str());
             f->gate = nullptr;
         }
-        f->next_gate_name.clear();
+        f->gatename.clear();
     }
 }
 

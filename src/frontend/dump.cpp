@@ -121,7 +121,7 @@ void dump_net(net* n, std::FILE* out)
 
 void dump_faults(fault* f, std::FILE* out)
 {
-    const char* gate_name = f->gate ? f->gate->name() : f->next_gate_name.c_str();
+    const char* gate_name = f->gate ? f->gate->name() : f->gatename.c_str();
     unsigned self = ident(f);
     unsigned next = ident(f->next);
     std::fprintf(out, "address=%8.8x, next=%8.8x, gate_addr=%8.8x, gate_name=%s\n", self, next,

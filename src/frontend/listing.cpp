@@ -103,7 +103,7 @@ void write_net_statements(const net* n, std::FILE* out)
 void write_fault(const fault* f, std::FILE* out)
 {
     list_keyword("fault", out);
-    list_field(f->gate ? f->gate->name() : f->next_gate_name.c_str(), out);
+    list_field(f->gate ? f->gate->name() : f->gatename.c_str(), out);
     list_field(f->dir == 0 ? "i" : "o", out);
     list_number(f->pos, out);
     if (const char* kind = listed_fault_kind(f->type)) {

@@ -2,8 +2,8 @@
 // parser once over the whole input.
 #include "frontend/parse.h"
 
-#include "model/globals.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 
 int yyparse();
 

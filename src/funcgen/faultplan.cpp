@@ -92,7 +92,7 @@ std::vector<StuckFault> fault_list(const network* nw)
         int count = g ? (f->dir ? g->output_count : g->input_count) : 0;
         if (!g || f->pos < 1 || f->pos > count) {
             std::fprintf(stderr, "Fault on gate %s pin %s%d: no such pin, not simulated\n",
-                         g ? g->name() : f->next_gate_name.c_str(), f->dir ? "o" : "i", f->pos);
+                         g ? g->name() : f->gatename.c_str(), f->dir ? "o" : "i", f->pos);
             continue;
         }
         list.push_back({g, f->dir != 0, f->pos, f->type - 1});

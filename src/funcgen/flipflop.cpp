@@ -6,8 +6,8 @@
 #include "cgen/ctext.h"
 #include "funcgen/fragments.h"
 #include "funcgen/gate_code.h"
-#include "model/globals.h"
 #include "model/flipflop_pins.h"
+#include "model/globals.h"
 #include "model/program.h"
 
 namespace funcgen {

@@ -13,8 +13,8 @@
 #include "funcgen/gate_code.h"
 #include "funcgen/pieces.h"
 #include "funcgen/schedule.h"
-#include "model/globals.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 #include "model/program.h"
 #include "model/space.h"
 

@@ -47,11 +47,11 @@ struct attrhold {
     int value_count() const { return static_cast<int>(values.size()); }
 };
 
-// One fault declaration. `next_gate_name` holds the text while the circuit is
+// One fault declaration. `gatename` holds the text while the circuit is
 // parsed; the end of the circuit binds `gate` (nullptr when no such gate).
 struct fault {
     fault* next = nullptr;
-    std::string next_gate_name;
+    std::string gatename;
     struct gate* gate = nullptr;
     short dir = 0;  // 0 input pin, 1 output pin
     short pos = 0;

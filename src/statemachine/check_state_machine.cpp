@@ -1,9 +1,9 @@
 #include "statemachine/audits.h"
-#include "statemachine/netname.h"
 #include "frontend/report.h"
-#include "model/globals.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 #include "model/program.h"
+#include "statemachine/netname.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <cstdio>
 
-#include "statemachine/audits.h"
-#include "statemachine/netname.h"
 #include "model/globals.h"
 #include "model/program.h"
+#include "statemachine/audits.h"
+#include "statemachine/netname.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <cstdio>
 
-#include "statemachine/audits.h"
-#include "statemachine/netname.h"
 #include "model/globals.h"
 #include "model/program.h"
+#include "statemachine/audits.h"
+#include "statemachine/netname.h"
 
 // A network is a state machine when its first gate is a state-machine item;
 // every gate must then be one, and no other network may hold one.

@@ -1,8 +1,8 @@
 #include <cstring>
 
-#include "stimulus/stimulus.h"
-#include "model/globals.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
+#include "stimulus/stimulus.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <cstdio>
 
-#include "stimulus/stimulus.h"
-#include "model/globals.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
+#include "stimulus/stimulus.h"
 
 std::string next_entry_name()
 {

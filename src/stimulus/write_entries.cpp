@@ -1,9 +1,9 @@
 #include <vector>
 
 #include "cgen/ctext.h"
-#include "stimulus/stimulus.h"
 #include "model/program.h"
 #include "model/space.h"
+#include "stimulus/stimulus.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "model/globals.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 #include "model/pool.h"
 #include "model/program.h"
 

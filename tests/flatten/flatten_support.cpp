@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "statemachine/audits.h"
 #include "check/audit.h"
-#include "flatten/expand.h"
 #include "flatten/classify_calls.h"
+#include "flatten/expand.h"
 #include "frontend/listing.h"
-#include "model/globals.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
+#include "statemachine/audits.h"
 #include "support/capture.h"
 #include "support/parse_support.h"
 

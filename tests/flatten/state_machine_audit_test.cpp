@@ -2,10 +2,10 @@
 // checks of state machines with the nets their names resolve to.
 #include <gtest/gtest.h>
 
-#include "statemachine/audits.h"
 #include "flatten_support.h"
 #include "model/globals.h"
 #include "model/program.h"
+#include "statemachine/audits.h"
 #include "support/parse_support.h"
 
 namespace {

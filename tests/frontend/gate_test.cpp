@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/generated_names.h"
-#include "model/globals.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 #include "model/program.h"
 #include "support/parse_support.h"
 

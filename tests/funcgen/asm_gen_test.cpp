@@ -4,12 +4,12 @@
 
 #include <map>
 
-#include "funcgen/subprograms/machine_paths.h"
 #include "funcgen/calls.h"
-#include "model/globals.h"
-#include "model/program.h"
+#include "funcgen/subprograms/machine_paths.h"
 #include "genrun.h"
+#include "model/globals.h"
 #include "model/pool.h"
+#include "model/program.h"
 #include "subprograms.h"
 
 namespace {

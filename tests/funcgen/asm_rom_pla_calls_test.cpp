@@ -5,11 +5,11 @@
 
 #include "funcgen/calls.h"
 #include "funcgen/funcgen.h"
-#include "model/globals.h"
+#include "genrun.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 #include "model/program.h"
 #include "subprograms.h"
-#include "genrun.h"
 
 namespace {
 

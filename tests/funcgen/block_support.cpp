@@ -4,9 +4,9 @@
 
 #include "funcgen/blocks.h"
 #include "funcgen/gate_code.h"
+#include "genrun.h"
 #include "model/globals.h"
 #include "model/program.h"
-#include "genrun.h"
 
 std::vector<BlockPin> bits(const std::string& prefix, int count)
 {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "funcgen/funcgen.h"
+#include "genrun.h"
 #include "model/globals.h"
 #include "model/program.h"
-#include "genrun.h"
 
 namespace {
 

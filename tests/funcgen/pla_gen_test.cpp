@@ -6,10 +6,10 @@
 #include <random>
 
 #include "funcgen/calls.h"
-#include "model/globals.h"
-#include "model/dictionary.h"
-#include "subprograms.h"
 #include "genrun.h"
+#include "model/dictionary.h"
+#include "model/globals.h"
+#include "subprograms.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "funcgen/calls.h"
-#include "model/globals.h"
-#include "model/dictionary.h"
-#include "subprograms.h"
 #include "genrun.h"
+#include "model/dictionary.h"
+#include "model/globals.h"
+#include "subprograms.h"
 
 namespace {
 

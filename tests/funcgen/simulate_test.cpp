@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "funcgen/funcgen.h"
+#include "genrun.h"
 #include "model/globals.h"
 #include "model/program.h"
-#include "genrun.h"
 #include "support/csim.h"
 #include "support/hex.h"
 #include "support/run.h"

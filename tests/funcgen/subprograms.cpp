@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "genrun.h"
 #include "model/dictionary.h"
 #include "model/pool.h"
 #include "model/program.h"
-#include "genrun.h"
 #include "support/csim.h"
 
 Generated generate(void (*generator)(network*, std::FILE*), network* nw)

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "funcgen/gate_code.h"
+#include "genrun.h"
 #include "model/globals.h"
 #include "model/program.h"
-#include "genrun.h"
 
 namespace {
 

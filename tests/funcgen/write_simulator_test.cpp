@@ -3,10 +3,10 @@
 
 #include "funcgen/calls.h"
 #include "funcgen/funcgen.h"
+#include "genrun.h"
 #include "model/dictionary.h"
 #include "model/globals.h"
 #include "model/program.h"
-#include "genrun.h"
 
 namespace {
 

@@ -143,7 +143,7 @@ fault* NetBuild::add_fault(gate* g, short dir, short pos, int type, const char* 
 {
     fault* f = make_record<fault>();
     f->gate = g;
-    f->next_gate_name = g ? g->name() : "";
+    f->gatename = g ? g->name() : "";
     f->dir = dir;
     f->pos = pos;
     f->type = type;

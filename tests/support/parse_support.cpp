@@ -7,8 +7,8 @@
 
 #include "frontend/construct.h"
 #include "frontend/parse.h"
-#include "model/globals.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 
 namespace {
 

@@ -7,20 +7,20 @@
 #include <cstdlib>
 #include <string>
 
-#include "statemachine/audits.h"
 #include "cgen/vcd.h"
 #include "check/audit.h"
 #include "cmd/driver/compile.h"
 #include "cmd/driver/options.h"
 #include "cmd/driver/pipeline.h"
-#include "frontend/construct.h"
-#include "flatten/expand.h"
 #include "flatten/classify_calls.h"
+#include "flatten/expand.h"
+#include "frontend/construct.h"
 #include "frontend/dump.h"
 #include "frontend/listing.h"
 #include "frontend/parse.h"
 #include "model/globals.h"
 #include "model/space.h"
+#include "statemachine/audits.h"
 
 namespace {
 

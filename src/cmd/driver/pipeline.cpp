@@ -8,8 +8,8 @@
 
 #include "cmd/driver/process.h"
 #include "cmd/driver/selfpath.h"
-#include "stimulus/stimulus.h"
 #include "model/program.h"
+#include "stimulus/stimulus.h"
 
 #ifndef CKT_DEFAULT_CADLIB
 #define CKT_DEFAULT_CADLIB "/usr/local/lib/cktmacros"

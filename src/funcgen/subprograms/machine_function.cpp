@@ -1,8 +1,8 @@
 #include <cstring>
 
-#include "funcgen/subprograms/machine_paths.h"
 #include "cgen/ctext.h"
 #include "funcgen/calls.h"
+#include "funcgen/subprograms/machine_paths.h"
 #include "model/dictionary.h"
 #include "model/space.h"
 

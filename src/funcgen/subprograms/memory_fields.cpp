@@ -1,12 +1,12 @@
 #include <cctype>
 
-#include "funcgen/subprograms/memory_code.h"
-#include "statemachine/netname.h"
 #include "cgen/ctext.h"
 #include "frontend/report.h"
+#include "funcgen/subprograms/memory_code.h"
 #include "model/dictionary.h"
 #include "model/program.h"
 #include "model/space.h"
+#include "statemachine/netname.h"
 
 namespace funcgen {
 namespace {

@@ -1,7 +1,7 @@
 #include "funcgen/subprograms/machine_paths.h"
-#include "statemachine/netname.h"
 #include "frontend/report.h"
 #include "model/program.h"
+#include "statemachine/netname.h"
 
 namespace funcgen {
 

@@ -1,9 +1,9 @@
 #include <cstdint>
 
-#include "funcgen/subprograms/memory_code.h"
-#include "statemachine/netname.h"
 #include "cgen/ctext.h"
 #include "frontend/report.h"
+#include "funcgen/subprograms/memory_code.h"
+#include "statemachine/netname.h"
 
 namespace funcgen {
 namespace {

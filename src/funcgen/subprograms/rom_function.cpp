@@ -1,7 +1,7 @@
 #include "funcgen/subprograms/memory_code.h"
-#include "statemachine/netname.h"
 #include "cgen/ctext.h"
 #include "funcgen/calls.h"
+#include "statemachine/netname.h"
 
 namespace funcgen {
 
