@@ -28,7 +28,7 @@ void write_input_splice(std::FILE* out, int i, const net* n)
 namespace {
 void write_main(network* top, std::FILE* out)
 {
-    write_vecio_prototypes(out);
+    write_vector_prototypes(out);
     std::fputs("\nint main(int argc, char **argv)\n", out);
     std::fputs("{\n", out);
     std::fputs("   int goodvec;\n\n", out);

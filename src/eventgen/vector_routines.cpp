@@ -9,7 +9,7 @@ const char* const end_of_input =
     "   }\n";
 }  // namespace
 
-void write_vecio_prototypes(std::FILE* out)
+void write_vector_prototypes(std::FILE* out)
 {
     std::fputs("\n\nint getvec(FILE *ifile, FILE *ofile);\n"
                "void putvec(FILE *ifile);\n"

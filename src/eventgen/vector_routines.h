@@ -5,7 +5,7 @@
 
 namespace eventgen {
 // Prototypes of getvec, putvec and xtoi, written before main.
-void write_vecio_prototypes(std::FILE* out);
+void write_vector_prototypes(std::FILE* out);
 // The reader of one input line of any length that getvec uses.
 void write_line_reader(std::FILE* out);
 // getvec: reads one vector line into New, echoing comment and empty lines.

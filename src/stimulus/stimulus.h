@@ -1,5 +1,6 @@
-// Driver handoff: the run-time dictionary of the top network's signals and
-// the conversion of the driver file into the simulator's main part.
+// Stimulus support for preprocessing mode: the run-time dictionary of the
+// top network's signals and the conversion of the driver file into the
+// simulator's main part.
 #pragma once
 
 #include <cstdio>
