@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 install(TARGETS ${CKT_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The run-time library goes where the installed cktfunc looks for it.
 install(TARGETS cktdriver ARCHIVE DESTINATION ${CKT_LIBRARY_DIR})
-install(FILES ${SRC}/drvhand/runtime/cktdriver.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ckt)
+install(FILES ${SRC}/stimulus/runtime/cktdriver.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ckt)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 

@@ -17,6 +17,7 @@ command -v bison >/dev/null || need+=(bison)
 # vcd2fst and fst2vcd check the waveform dumps of the simulators.
 command -v vcd2fst >/dev/null || need+=(gtkwave)
 command -v parallel >/dev/null || need+=(parallel)  # the fault-slice test
+command -v python3 >/dev/null || need+=(python3)  # the include-cycle check
 if [ "${1:-}" = "--compare" ]; then
     command -v iverilog >/dev/null || need+=(iverilog)
     command -v verilator >/dev/null || need+=(verilator)

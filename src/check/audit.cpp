@@ -1,10 +1,10 @@
 #include "check/audit.h"
 
-#include "asmrom/netname.h"
 #include "check/pinrule.h"
 #include "frontend/report.h"
 #include "model/dictionary.h"
 #include "model/program.h"
+#include "statemachine/netname.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void check_nets(network* nw, const char* name)
 // is then audited in turn unless its code is generated separately.
 void check_call(const gate* g, const char* name, int flags)
 {
-    dicte* e = dictget(g->ctype);
+    dicte* e = dict_find(g->ctype);
     if (!e || e->type != DICT_NETWORK) {
         if (flags & REPORT_UNDEFINED)
             report_error("NW %s contains ref to NW %s which is undefined\n", name, g->ctype.c_str());

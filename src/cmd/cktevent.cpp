@@ -5,9 +5,9 @@
 int main(int argc, char** argv)
 {
     Backend backend;
-    backend.makec = eventgen::makec;
-    backend.genmain = eventgen::genmain;
-    backend.fast_makec = eventgen::makec;
-    backend.fast_genmain = eventgen::fast_genmain;
+    backend.write_simulator = eventgen::write_simulator;
+    backend.write_main_program = eventgen::write_main_program;
+    backend.write_fast_simulator = eventgen::write_simulator;
+    backend.write_fast_main_program = eventgen::write_fast_main_program;
     return run_driver(argc, argv, Program::event, backend);
 }

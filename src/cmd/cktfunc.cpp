@@ -5,10 +5,10 @@
 int main(int argc, char** argv)
 {
     Backend backend;
-    backend.makec = funcgen::makec;
-    backend.genmain = funcgen::genmain;
-    backend.fast_makec = funcgen::fast_makec;
-    backend.fast_genmain = funcgen::fast_genmain;
-    backend.fault_makec = funcgen::fault_makec;
+    backend.write_simulator = funcgen::write_simulator;
+    backend.write_main_program = funcgen::write_main_program;
+    backend.write_fast_simulator = funcgen::write_fast_simulator;
+    backend.write_fast_main_program = funcgen::write_fast_main_program;
+    backend.write_fault_simulator = funcgen::write_fault_simulator;
     return run_driver(argc, argv, Program::func, backend);
 }

@@ -13,23 +13,23 @@ extern int maximum_level;
 // never be evaluated stops the run ("No code generated", exit 100).
 void levelize(network* nw);
 // Sort order of levelize: -1, 0 or 1 as a's level is lower, equal, higher.
-int gatesrt(gate* const* a, gate* const* b);
+int compare_levels(gate* const* a, gate* const* b);
 // Initial value of every net for the all-zero input vector; a gate type the
 // simulator cannot handle stops the run (exit 100).
-void siminit(network* nw);
+void set_initial_values(network* nw);
 
 // Levelization, initial values and the threaded code of the top network.
-void makec(network* top, std::FILE* out);
+void write_simulator(network* top, std::FILE* out);
 // "#define name {0,0,...};" with count zeros.
-void genIinit(int count, const char* name, std::FILE* out);
+void write_zero_vector_macro(int count, const char* name, std::FILE* out);
 // The standard main program: reads vectors, runs the threaded code, prints.
-void genmain(network* top, std::FILE* out);
+void write_main_program(network* top, std::FILE* out);
 // Option -O's main program: the standard one's behaviour and text, with
 // the fast vector reader and printer.
-void fast_genmain(network* top, std::FILE* out);
+void write_fast_main_program(network* top, std::FILE* out);
 // The statements that splice input i's shadow block into level list 0
 // when its value changed.
 void write_input_splice(std::FILE* out, int i, const net* n);
-// The waveform dump's tables and functions (written by genmain).
+// The waveform dump's tables and functions (written by write_main_program).
 void write_waveform_support(network* top, std::FILE* out);
 }  // namespace eventgen

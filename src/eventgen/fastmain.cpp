@@ -8,7 +8,7 @@
 #include "eventgen/flipflops.h"
 #include "eventgen/hybrid.h"
 #include "eventgen/shadows.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 
 namespace eventgen {
 namespace {
@@ -42,7 +42,7 @@ void write_print_outputs(const network* top, std::FILE* out)
 
 }  // namespace
 
-void fast_genmain(network* top, std::FILE* out)
+void write_fast_main_program(network* top, std::FILE* out)
 {
     if (cktbad || !top) return;
     write_waveform_support(top, out);

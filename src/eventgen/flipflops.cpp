@@ -8,8 +8,8 @@
 #include "cgen/ctext.h"
 #include "eventgen/shadows.h"
 #include "funcgen/schedule.h"
-#include "model/conngbls.h"
 #include "model/flipflop_pins.h"
+#include "model/globals.h"
 
 namespace eventgen {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "eventgen/eventgen.h"
 #include "eventgen/flipflops.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 
 namespace eventgen {
 int maximum_level = 0;
@@ -114,6 +114,6 @@ void levelize(network* nw)
     }
     for (gate* g : nw->gatelist) g->mark = 0;
     std::stable_sort(nw->gatelist.begin(), nw->gatelist.end(),
-                     [](gate* const& a, gate* const& b) { return gatesrt(&a, &b) < 0; });
+                     [](gate* const& a, gate* const& b) { return compare_levels(&a, &b) < 0; });
 }
 }  // namespace eventgen

@@ -7,8 +7,8 @@
 #include "cgen/ctext.h"
 #include "eventgen/flipflops.h"
 #include "eventgen/threaded.h"
-#include "model/conngbls.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 
 namespace eventgen {
 namespace {
@@ -177,7 +177,7 @@ void write_routine_numbers(std::FILE* out, int limit, bool flipflops)
 
 void write_function(network* nw, std::FILE* out, int limit)
 {
-    nw->cname = gname();
+    nw->cname = next_internal_name();
     // Label addresses only hold within the one copy of the function that
     // runs; a function with computed gotos and label addresses in static
     // storage is never inlined or copied by gcc or clang.

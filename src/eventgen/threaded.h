@@ -1,4 +1,4 @@
-// Pieces of the threaded code that makec writes in turn.
+// Pieces of the threaded code that write_simulator writes in turn.
 #pragma once
 
 #include <cstdio>

@@ -20,7 +20,7 @@ attrhold* copy_list(const attrhold* list, CopyOne one)
 
 }  // namespace
 
-attrhold* copyattr(const attrhold* a)
+attrhold* copy_attribute(const attrhold* a)
 {
     SpaceScope scope("copyattr");
     attrhold* c = make_record<attrhold>();
@@ -29,9 +29,9 @@ attrhold* copyattr(const attrhold* a)
     return c;
 }
 
-attrhold* copyattrl(const attrhold* list) { return copy_list(list, copyattr); }
+attrhold* copy_attributes(const attrhold* list) { return copy_list(list, copy_attribute); }
 
-attrhold* casmat2(const attrhold* a)
+attrhold* copy_state_attribute(const attrhold* a)
 {
     SpaceScope scope("casmat2");
     attrhold* c = make_record<attrhold>();
@@ -41,13 +41,13 @@ attrhold* casmat2(const attrhold* a)
     return c;
 }
 
-attrhold* casmat(const attrhold* list) { return copy_list(list, casmat2); }
+attrhold* copy_state_attributes(const attrhold* list) { return copy_list(list, copy_state_attribute); }
 
-attrhold* cmbattr(const attrhold* a, const attrhold* b)
+attrhold* join_attributes(const attrhold* a, const attrhold* b)
 {
-    attrhold* head = copyattrl(a);
+    attrhold* head = copy_attributes(a);
     attrhold** link = &head;
     while (*link) link = &(*link)->next;
-    *link = copyattrl(b);
+    *link = copy_attributes(b);
     return head;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "flatten/callee.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 
 namespace {
 

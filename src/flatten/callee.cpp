@@ -10,6 +10,6 @@ network* expandable_callee(const gate* g)
     if (g->calltype == c.asm_network || g->calltype == c.rom_network || g->calltype == c.pla_network ||
         g->calltype == gt::UNDEFINED_CALL)
         return nullptr;
-    dicte* e = dictget(g->ctype);
+    dicte* e = dict_find(g->ctype);
     return e && e->type == DICT_NETWORK ? e->as_network() : nullptr;
 }

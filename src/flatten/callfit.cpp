@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "frontend/listing.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool port_fits(const char* name, const char* side, int k, const net* call, const
 bool reject(gate* call)
 {
     cktbad = 1;
-    prgate(call, stderr);
+    list_gate(call, stderr);
     return false;
 }
 

@@ -3,7 +3,7 @@
 #include "flatten/callcycle.h"
 #include "flatten/callee.h"
 #include "flatten/merge.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 
 // Walks the gates in order; the gates of each copy are appended, so calls
 // inside copies are reached later in the same walk and nested calls are

@@ -67,7 +67,7 @@ void CallMerger::merge(int index, network* copy)
         fuse_net(j.n, port, j.attr_tail);
         j.n->pins.insert(j.n->pins.end(), port->pins.begin(), port->pins.begin() + port->input_count);
         j.drivers.insert(j.drivers.end(), port->pins.begin() + port->input_count, port->pins.end());
-        freenet(port);
+        release_net(port);
     }
 
     if (copy->faults) {
@@ -86,7 +86,7 @@ void CallMerger::merge(int index, network* copy)
     nw_->gate_count = static_cast<int>(nw_->gatelist.size());
     nw_->net_count = static_cast<int>(nw_->netlist.size());
 
-    if (copy->id) freede(copy->id);
+    if (copy->id) release_entry(copy->id);
     release_record(copy);
 }
 
@@ -117,14 +117,14 @@ void CallMerger::finish()
     }
 
     for (gate* g : removed_) {
-        freeattr(g->attributes);
-        if (g->id) freede(g->id);
+        release_attributes(g->attributes);
+        if (g->id) release_entry(g->id);
         release_record(g);
     }
     removed_.clear();
 }
 
-void cmbckt(network* nw, network* copy, int index)
+void merge_circuit_copy(network* nw, network* copy, int index)
 {
     CallMerger merger(nw);
     merger.merge(index, copy);

@@ -7,22 +7,22 @@
 #include "model/records.h"
 
 // Replaces every pin of g equal to `from` by `to`.
-void rpnref(gate* g, net* from, net* to);
+void replace_pin_net(gate* g, net* from, net* to);
 // Removes the first entry of g from the net's readers (side GI) or drivers
 // (side GO); nothing when g is not there.
-void rmgref(net* n, gate* g, unsigned side);
+void remove_pin_gate(net* n, gate* g, unsigned side);
 // Removes the gate at `index` from gatelist and from its nets' pins.
-void rmgate(network* nw, int index);
+void remove_gate(network* nw, int index);
 // Fuses a copy's port net into the caller's net. The caller's net keeps its
 // name, width and place in netlist and gains the port's connections (its
 // readers, the port's readers, its drivers, the port's drivers) and the
 // port's flags other than the port declarations; the port's gates are
 // redirected to it. Returns the caller's net; the port net is left to the
 // caller to release.
-net* cmbnet(net* caller, net* port);
+net* merge_nets(net* caller, net* port);
 // Replaces the call gate at `index` by the contents of `copy`, whose ports
 // follow the call's pins, and releases the copy and the call gate.
-void cmbckt(network* nw, network* copy, int index);
+void merge_circuit_copy(network* nw, network* copy, int index);
 
 // Merges any number of copies into one network at a cost proportional to
 // the merged records. Removing a call leaves an empty slot in gatelist and
@@ -32,7 +32,7 @@ void cmbckt(network* nw, network* copy, int index);
 class CallMerger {
 public:
     explicit CallMerger(network* nw);
-    // The work of cmbckt for the call at `index`.
+    // The work of merge_circuit_copy for the call at `index`.
     void merge(int index, network* copy);
     // Closes the empty gate slots, settles the pins of every joined net and
     // releases the removed calls.

@@ -20,5 +20,5 @@ void fuse_net(net* caller, net* port, attrhold*& tail)
     caller->cname.clear();
     caller->level = 0;
     caller->value = 0;
-    for (gate* g : port->pins) rpnref(g, port, caller);
+    for (gate* g : port->pins) replace_pin_net(g, port, caller);
 }

@@ -4,8 +4,8 @@
 #include "flatten/callfit.h"
 #include "flatten/copying.h"
 #include "flatten/expand.h"
-#include "model/conngbls.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 #include "model/pool.h"
 #include "model/program.h"
 #include "model/space.h"
@@ -19,12 +19,12 @@ namespace {
 // circuit name. Such a clash is reported; the record is named all the same.
 dicte* name_copy(const network* definition, std::string name, short type, void* record)
 {
-    if (dictget(name)) {
+    if (dict_find(name)) {
         std::fprintf(stderr, "%s copy name %s is already taken\n", definition->name(), name.c_str());
         cktbad = 1;
     }
     dicte* e = make_record<dicte>();
-    e->bucket = static_cast<unsigned short>(dicthash(name));
+    e->bucket = static_cast<unsigned short>(dict_bucket(name));
     e->name = std::move(name);
     e->type = type;
     e->value = record;
@@ -46,7 +46,7 @@ net* copy_net(const net* n)
     c->input_count = n->input_count;
     c->output_count = n->output_count;
     c->attr_count = n->attr_count;
-    c->attributes = copyattrl(n->attributes);
+    c->attributes = copy_attributes(n->attributes);
     return c;
 }
 
@@ -60,7 +60,7 @@ gate* copy_gate(const gate* h)
     c->input_count = h->input_count;
     c->output_count = h->output_count;
     c->attr_count = h->attr_count;
-    c->attributes = is_asm_code(h->type) ? casmat(h->attributes) : copyattrl(h->attributes);
+    c->attributes = is_asm_code(h->type) ? copy_state_attributes(h->attributes) : copy_attributes(h->attributes);
     c->cname = h->cname;
     c->words = h->words;
     return c;
@@ -78,7 +78,7 @@ network* replicate(network* definition, gate* call)
     network* d = definition;
     network* c = make_record<network>();
     if (d->id) {
-        c->id = dictcpy(d->id);
+        c->id = dict_copy_entry(d->id);
         c->id->value = c;
     }
     c->kind = d->kind;
@@ -90,8 +90,8 @@ network* replicate(network* definition, gate* call)
     c->attr_count = d->attr_count;
     c->fault_count = d->fault_count;
     const bool asm_network = d->kind == codes().asm_network;
-    c->attributes = asm_network ? casmat(d->attributes) : copyattrl(d->attributes);
-    c->faults = faultcpy(d->faults);
+    c->attributes = asm_network ? copy_state_attributes(d->attributes) : copy_attributes(d->attributes);
+    c->faults = copy_faults(d->faults);
     c->cname = call->cname;
     c->netlist.resize(d->netlist.size());
     c->gatelist.resize(d->gatelist.size());
@@ -105,7 +105,7 @@ network* replicate(network* definition, gate* call)
         if (i < ports) {
             if (const net* outer = call->pins[i]) {
                 copy->cname = outer->cname;
-                if (outer->id) copy->id = dictcpy(outer->id);
+                if (outer->id) copy->id = dict_copy_entry(outer->id);
             }
         } else {
             copy->cname = n->cname;
@@ -137,7 +137,7 @@ network* replicate(network* definition, gate* call)
         if (f->gate) f->gate = c->gatelist[f->gate->mark];
 
     // A copy leaves no gate or net name linked in the dictionary.
-    dicttrm(DICT_NET);
-    dicttrm(DICT_GATE);
+    dict_unlink_kind(DICT_NET);
+    dict_unlink_kind(DICT_GATE);
     return c;
 }

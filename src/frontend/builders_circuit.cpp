@@ -1,12 +1,12 @@
 // Builders of the compilation and circuit start, circuit names, ports,
 // constants and wire statements, and the identifier lists they share.
-#include "flatten/construct.h"
+#include "frontend/construct.h"
 #include "frontend/builders.h"
 #include "frontend/generated_names.h"
 #include "frontend/report.h"
 #include "frontend/word_buffers.h"
-#include "model/conngbls.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 #include "model/pool.h"
 #include "model/space.h"
 
@@ -14,10 +14,10 @@ namespace {
 
 // What every circuit start ends with: a fresh set of net and gate names
 // and empty staging lists (attributes and faults stay).
-void startckt()
+void reset_circuit_scope()
 {
-    dicttrm(DICT_NET);
-    dicttrm(DICT_GATE);
+    dict_unlink_kind(DICT_NET);
+    dict_unlink_kind(DICT_GATE);
     idlist.clear();
     inlist.clear();
     outlist.clear();
@@ -31,14 +31,14 @@ void startckt()
 void start_circuit(bool with_names, bool with_attributes)
 {
     currcirc = make_record<network>();
-    anx(lablist);
-    if (with_names) anx(idlist);
+    name_circuit(lablist);
+    if (with_names) name_circuit(idlist);
     if (with_attributes) {
         currcirc->attributes = atlist.head;
         currcirc->attr_count = atlist.count;
         atlist.clear();
     }
-    startckt();
+    reset_circuit_scope();
 }
 
 // One kind of port or constant statement: its flag, the words of its
@@ -78,9 +78,9 @@ const char* rejection(const Declaration& d, const dicte* e)
 
 void declare_one(const Declaration& d, const std::string& name)
 {
-    dicte* e = dictget(name);
+    dicte* e = dict_find(name);
     if (!e) {
-        e = makenet(name, nullptr, d.flag);
+        e = find_or_make_net(name, nullptr, d.flag);
     } else if (const char* as = rejection(d, e)) {
         report_error("%s %s is already declared%s\n", d.subject, name.c_str(), as);
         return;
@@ -101,10 +101,10 @@ void declare(const Declaration& d)
 
 }  // namespace
 
-void newckt()
+void begin_description()
 {
     SpaceScope scope("newckt");
-    dictcln();
+    dict_clear();
     nwhead = nwtail = nullptr;
     nwcount = 0;
     atlist.clear();
@@ -112,25 +112,25 @@ void newckt()
     cktbad = 0;
 }
 
-void startckt1()
+void start_plain_circuit()
 {
     SpaceScope scope("startckt1");
     start_circuit(false, false);
 }
 
-void startckt2()
+void start_circuit_with_names()
 {
     SpaceScope scope("startckt2");
     start_circuit(true, false);
 }
 
-void startckt3()
+void start_circuit_with_attributes()
 {
     SpaceScope scope("startckt3");
     start_circuit(false, true);
 }
 
-void startckt4()
+void start_circuit_with_names_and_attributes()
 {
     SpaceScope scope("startckt4");
     start_circuit(true, true);
@@ -139,59 +139,59 @@ void startckt4()
 // A header line that failed to parse still opens a circuit: an unnamed
 // record, so that the statements and the end line that follow never touch
 // the previous circuit. Pending labels are dropped.
-void errckt()
+void start_unparsed_circuit()
 {
     SpaceScope scope("errckt");
     currcirc = make_record<network>();
-    startckt();
+    reset_circuit_scope();
 }
 
-void addnetid()
+void add_circuit_names()
 {
     SpaceScope scope("addnetid");
-    anx(lablist);
-    anx(idlist);
+    name_circuit(lablist);
+    name_circuit(idlist);
 }
 
-void addin()
+void declare_inputs()
 {
     SpaceScope scope("addin");
     declare(input_decl);
 }
 
-void addout()
+void declare_outputs()
 {
     SpaceScope scope("addout");
     declare(output_decl);
 }
 
-void addio()
+void declare_ioputs()
 {
     SpaceScope scope("addio");
     declare(io_decl);
 }
 
-void addzero()
+void declare_zeros()
 {
     SpaceScope scope("addzero");
     declare(zero_decl);
 }
 
-void addone()
+void declare_ones()
 {
     SpaceScope scope("addone");
     declare(one_decl);
 }
 
-void swireid() { keep_idval("swireid", wireid); }
+void keep_wire_name() { keep_idval("swireid", wireid); }
 
 // The statement's attributes go in front of those of earlier wire
 // statements for the same net. A name that is a gate or a circuit is
-// reported by makenet and its attributes are dropped.
-void addwire()
+// reported by find_or_make_net and its attributes are dropped.
+void add_wire_attributes()
 {
     SpaceScope scope("addwire");
-    dicte* e = makenet(wireid, nullptr, 0);
+    dicte* e = find_or_make_net(wireid, nullptr, 0);
     if (e && atlist.head) {
         net* n = e->as_net();
         atlist.tail->next = n->attributes;
@@ -201,9 +201,9 @@ void addwire()
     atlist.clear();
 }
 
-void savid1() { start_list_with_idval("savid1", idlist); }
+void start_id_list() { start_list_with_idval("savid1", idlist); }
 
-void savid2()
+void extend_id_list()
 {
     SpaceScope scope("savid2");
     idlist.push_back(idval);
@@ -216,4 +216,4 @@ int numeric(std::string_view text)
     return 1;
 }
 
-std::string nwname() { return next_generated_name('N', network_name); }
+std::string next_circuit_name() { return next_generated_name('N', network_name); }

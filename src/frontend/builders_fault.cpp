@@ -8,7 +8,7 @@
 #include "frontend/report.h"
 #include "frontend/vocab.h"
 #include "frontend/word_buffers.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/pool.h"
 #include "model/space.h"
 
@@ -31,28 +31,28 @@ fault* build_fault()
         report_error("Gate %s (Referenced in fault) has no pin %s\n", fltgate.c_str(), fltio.c_str());
     else
         f->pos = static_cast<short>(pos);
-    f->type = whatfault(flttype);
+    f->type = fault_kind_code(flttype);
     faultlist.append(f);
     return f;
 }
 
 }  // namespace
 
-void sfltgat() { keep_idval("sfltgat", fltgate); }
+void keep_fault_gate() { keep_idval("sfltgat", fltgate); }
 
-void sfltio() { keep_idval("sfltio", fltio); }
+void keep_fault_pin() { keep_idval("sfltio", fltio); }
 
-void sflttyp() { keep_idval("sflttyp", flttype); }
+void keep_fault_kind() { keep_idval("sflttyp", flttype); }
 
-void sfltext() { keep_idval("sfltext", fltext); }
+void keep_fault_text() { keep_idval("sfltext", fltext); }
 
-void addfault1()
+void add_fault_statement()
 {
     SpaceScope scope("addfault1");
     build_fault();
 }
 
-void addfault2()
+void add_fault_statement_with_text()
 {
     SpaceScope scope("addfault2");
     fault* f = build_fault();

@@ -1,12 +1,12 @@
 // Builders of labels, attribute lists and gate statements.
-#include "flatten/construct.h"
+#include "frontend/construct.h"
 #include "frontend/builders.h"
 #include "frontend/generated_names.h"
 #include "frontend/report.h"
 #include "frontend/vocab.h"
 #include "frontend/word_buffers.h"
-#include "model/conngbls.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 #include "model/pool.h"
 #include "model/space.h"
 
@@ -29,8 +29,8 @@ attrhold* list_attribute()
     return a;
 }
 
-// gatename() gives a name the dictionary does not hold.
-dicte* register_generated_name(gate* g) { return dictadd_absent(gatename(), DICT_GATE, g); }
+// next_gate_name() gives a name the dictionary does not hold.
+dicte* register_generated_name(gate* g) { return dict_add_absent(next_gate_name(), DICT_GATE, g); }
 
 // Names the gate by its labels, or by a generated name when it has none.
 // A label of the generated form that is taken yields a fresh generated
@@ -42,11 +42,11 @@ void name_gate(gate* g)
         return;
     }
     for (const std::string& label : lablist) {
-        if (generated_form(label, 'G') && dictget(label)) {
+        if (generated_form(label, 'G') && dict_find(label)) {
             g->id = register_generated_name(g);
             continue;
         }
-        g->id = dictadd(label, DICT_GATE, g);
+        g->id = dict_add(label, DICT_GATE, g);
         if (!g->id) report_error("Duplicate gate name %s\n", label.c_str());
     }
     lablist.clear();
@@ -55,7 +55,7 @@ void name_gate(gate* g)
 void connect_pins(gate* g, const std::vector<std::string>& names, unsigned kind)
 {
     for (const std::string& name : names) {
-        dicte* e = makenet(name, g, kind);
+        dicte* e = find_or_make_net(name, g, kind);
         g->pins.push_back(e ? e->as_net() : nullptr);
     }
 }
@@ -67,7 +67,7 @@ gate* build_gate()
     gate* g = make_record<gate>();
     name_gate(g);
     g->ctype = ocval;
-    g->type = dectyp(ocval);
+    g->type = gate_type_code(ocval);
     g->input_count = static_cast<int>(inlist.size());
     g->output_count = static_cast<int>(outlist.size());
     g->pins.reserve(inlist.size() + outlist.size());
@@ -81,45 +81,45 @@ gate* build_gate()
 
 }  // namespace
 
-void addlab1() { start_list_with_idval("addlab1", lablist); }
+void start_label_list() { start_list_with_idval("addlab1", lablist); }
 
-void addlab2()
+void extend_label_list()
 {
     SpaceScope scope("addlab2");
     lablist.push_back(idval);
 }
 
-void savtyp() { keep_idval("savtyp", ocval); }
+void keep_gate_type() { keep_idval("savtyp", ocval); }
 
-void svattrn() { keep_idval("svattrn", anval); }
+void keep_attribute_name() { keep_idval("svattrn", anval); }
 
-void attrsav1()
+void append_value_attribute()
 {
     SpaceScope scope("attrsav1");
     atlist.append(single_value_attribute());
 }
 
-void attrsav2()
+void append_list_attribute()
 {
     SpaceScope scope("attrsav2");
     atlist.append(list_attribute());
 }
 
-void attrsav3()
+void start_attributes_with_value()
 {
     SpaceScope scope("attrsav3");
     atlist.clear();
     atlist.append(single_value_attribute());
 }
 
-void attrsav4()
+void start_attributes_with_list()
 {
     SpaceScope scope("attrsav4");
     atlist.clear();
     atlist.append(list_attribute());
 }
 
-void addgate1()
+void add_gate_statement_with_attributes()
 {
     SpaceScope scope("addgate1");
     gate* g = build_gate();
@@ -128,10 +128,10 @@ void addgate1()
     atlist.clear();
 }
 
-void addgate2()
+void add_gate_statement()
 {
     SpaceScope scope("addgate1");
     build_gate();
 }
 
-std::string gatename() { return next_generated_name('G', gate_number); }
+std::string next_gate_name() { return next_generated_name('G', gate_number); }

@@ -1,7 +1,7 @@
 // Builders of ROM and PLA word statements: one word record per statement,
 // its fields kept as text.
 #include "frontend/builders.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/pool.h"
 #include "model/program.h"
 #include "model/space.h"
@@ -24,13 +24,13 @@ void add_word(const char* ctype, int type, int input_count)
 
 }  // namespace
 
-void addrw()
+void add_rom_word()
 {
     SpaceScope scope("addrw");
     add_word("romword", codes().romword, 0);
 }
 
-void addpw()
+void add_pla_word()
 {
     SpaceScope scope("addrw");
     add_word("PLAWORD", codes().plaword, 1);

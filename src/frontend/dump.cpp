@@ -41,7 +41,7 @@ std::string flag_text(unsigned flags)
 
 void dump_attributes(attrhold* a, std::FILE* out)
 {
-    for (; a; a = a->next) Dprattr(a, out);
+    for (; a; a = a->next) dump_attribute(a, out);
 }
 
 void dump_connection(const void* record, const char* name, std::FILE* out)
@@ -93,7 +93,7 @@ void dump_body(const Record* r, Pins dump_pins, std::FILE* out)
 
 }  // namespace
 
-void Dprattr(attrhold* a, std::FILE* out)
+void dump_attribute(attrhold* a, std::FILE* out)
 {
     unsigned self = ident(a);
     std::fprintf(out, "addr=%8.8x,  next=%8.8x, name=%s, values=%d\n", self, ident(a->next),
@@ -102,7 +102,7 @@ void Dprattr(attrhold* a, std::FILE* out)
         std::fprintf(out, "   value[%d]=%s\n", i, a->values[i].c_str());
 }
 
-void Dprgate(gate* g, std::FILE* out)
+void dump_gate(gate* g, std::FILE* out)
 {
     std::fputs("------------BEG-GATE-------------\n", out);
     std::fprintf(out, "address=%8.8x,  type=%d,   ctype=%s\n", ident(g), g->type, g->ctype.c_str());
@@ -110,7 +110,7 @@ void Dprgate(gate* g, std::FILE* out)
     std::fputs("------------END-GATE-------------\n\n", out);
 }
 
-void Dprnet(net* n, std::FILE* out)
+void dump_net(net* n, std::FILE* out)
 {
     std::fputs("------------BEG-NET--------------\n", out);
     std::fprintf(out, "address=%8.8x, width=%d, type=%d, ctype=%s\n", ident(n), n->width, n->flags,
@@ -119,7 +119,7 @@ void Dprnet(net* n, std::FILE* out)
     std::fputs("------------END-NET--------------\n\n", out);
 }
 
-void Dprfault(fault* f, std::FILE* out)
+void dump_faults(fault* f, std::FILE* out)
 {
     const char* gate_name = f->gate ? f->gate->name() : f->gatename.c_str();
     unsigned self = ident(f);
@@ -133,7 +133,7 @@ void Dprfault(fault* f, std::FILE* out)
     std::fprintf(out, "   type2_addr=%8.8x, type2=%s\n", ident(type2), f->type2.c_str());
 }
 
-void Dprnetwk(network* nw, std::FILE* out)
+void dump_network(network* nw, std::FILE* out)
 {
     if (!nw) return;
     ident.reset();
@@ -157,13 +157,13 @@ void Dprnetwk(network* nw, std::FILE* out)
     std::fputs("ATTRIBUTES:\n", out);
     dump_attributes(nw->attributes, out);
     std::fputs("GATES:\n", out);
-    for (gate* g : nw->gatelist) Dprgate(g, out);
+    for (gate* g : nw->gatelist) dump_gate(g, out);
     std::fputs("NETS:\n", out);
-    for (net* n : nw->netlist) Dprnet(n, out);
+    for (net* n : nw->netlist) dump_net(n, out);
     if (nw->fault_count > 0) {
         std::fputs("FAULTS:\n", out);
         fault* f = nw->faults;
-        for (int i = 0; i < nw->fault_count && f; ++i, f = f->next) Dprfault(f, out);
+        for (int i = 0; i < nw->fault_count && f; ++i, f = f->next) dump_faults(f, out);
     }
     std::fputs("------------END-NETWORK----------\n\n", out);
 }

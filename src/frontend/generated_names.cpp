@@ -26,6 +26,6 @@ std::string next_generated_name(char letter, int& counter)
             for (std::size_t i = name.size() - 1; i >= 2; --i, value /= 10) name[i] = static_cast<char>('0' + value % 10);
         }
         ++counter;
-    } while (dictget(name));
+    } while (dict_find(name));
     return name;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frontend/faultkinds.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/program.h"
 
 namespace {
@@ -45,18 +45,18 @@ template <class Name>
 void write_values(int count, Name name_of, std::FILE* out)
 {
     if (count < 2) {
-        prop(count == 1 ? name_of(0) : "", out);
+        list_field(count == 1 ? name_of(0) : "", out);
         return;
     }
-    prbl(out);
-    for (int i = 0; i < count; ++i) prop(name_of(i), out);
-    prel(out);
+    open_list(out);
+    for (int i = 0; i < count; ++i) list_field(name_of(i), out);
+    close_list(out);
 }
 
 void write_attributes(const attrhold* a, std::FILE* out)
 {
     for (; a; a = a->next) {
-        pran(a->name.c_str(), out);
+        list_attribute_name(a->name.c_str(), out);
         write_values(a->value_count(), [a](int i) { return a->values[i].c_str(); }, out);
     }
 }
@@ -75,77 +75,77 @@ void write_pins(const gate* g, int first, int count, std::FILE* out)
 void write_port_statement(const char* keyword, net** nets, int count, std::FILE* out)
 {
     if (count <= 0) return;
-    proc(keyword, out);
-    for (int i = 0; i < count; ++i) prop(net_name(nets[i]), out);
-    preos(out);
+    list_keyword(keyword, out);
+    for (int i = 0; i < count; ++i) list_field(net_name(nets[i]), out);
+    end_statement(out);
 }
 
 void write_net_statements(const net* n, std::FILE* out)
 {
     if (n->flags & CZERO) {
-        proc("zero", out);
-        prop(n->name(), out);
-        preos(out);
+        list_keyword("zero", out);
+        list_field(n->name(), out);
+        end_statement(out);
     }
     if (n->flags & CONE) {
-        proc("one", out);
-        prop(n->name(), out);
-        preos(out);
+        list_keyword("one", out);
+        list_field(n->name(), out);
+        end_statement(out);
     }
     if (n->attr_count > 0) {
-        proc("wire", out);
-        prop(n->name(), out);
+        list_keyword("wire", out);
+        list_field(n->name(), out);
         write_attributes(n->attributes, out);
-        preos(out);
+        end_statement(out);
     }
 }
 
 void write_fault(const fault* f, std::FILE* out)
 {
-    proc("fault", out);
-    prop(f->gate ? f->gate->name() : f->gatename.c_str(), out);
-    prop(f->dir == 0 ? "i" : "o", out);
-    prnum(f->pos, out);
+    list_keyword("fault", out);
+    list_field(f->gate ? f->gate->name() : f->gatename.c_str(), out);
+    list_field(f->dir == 0 ? "i" : "o", out);
+    list_number(f->pos, out);
     if (const char* kind = listed_fault_kind(f->type)) {
-        prop(kind, out);
+        list_field(kind, out);
     } else {
-        prop("f", out);
-        prnum(f->type, out);
+        list_field("f", out);
+        list_number(f->type, out);
     }
-    if (f->has_type2) prop(f->type2.c_str(), out);
-    preos(out);
+    if (f->has_type2) list_field(f->type2.c_str(), out);
+    end_statement(out);
 }
 
 }  // namespace
 
-void prnm(const char* name, std::FILE* out)
+void list_label(const char* name, std::FILE* out)
 {
-    if (curlw != 0) preos(out);
+    if (curlw != 0) end_statement(out);
     std::fprintf(out, "%s:", name);
     curlw += static_cast<int>(std::strlen(name)) + 1;
 }
 
 // The keyword's own width is not counted: the column stays at the tab stop.
-void proc(const char* keyword, std::FILE* out)
+void list_keyword(const char* keyword, std::FILE* out)
 {
     write_tab(out);
     std::fputs(keyword, out);
     nsep = '\t';
 }
 
-void prop(const char* text, std::FILE* out)
+void list_field(const char* text, std::FILE* out)
 {
     write_field(text, out);
     nsep = ',';
 }
 
-void pran(const char* name, std::FILE* out)
+void list_attribute_name(const char* name, std::FILE* out)
 {
     write_field(name, out);
     nsep = '=';
 }
 
-void prbl(std::FILE* out)
+void open_list(std::FILE* out)
 {
     if (nsep == '\t') {
         write_tab(out);
@@ -156,20 +156,20 @@ void prbl(std::FILE* out)
     nsep = '(';
 }
 
-void prel(std::FILE* out)
+void close_list(std::FILE* out)
 {
     std::fputc(')', out);
     curlw += 1;
     nsep = ',';
 }
 
-void preos(std::FILE* out)
+void end_statement(std::FILE* out)
 {
     std::fputc('\n', out);
     curlw = 0;
 }
 
-void prnum(int n, std::FILE* out)
+void list_number(int n, std::FILE* out)
 {
     if (n <= 0) return;
     std::string digits = std::to_string(n);
@@ -177,44 +177,44 @@ void prnum(int n, std::FILE* out)
     curlw += static_cast<int>(digits.size());
 }
 
-void prgate(gate* g, std::FILE* out)
+void list_gate(gate* g, std::FILE* out)
 {
     bool word = is_word_gate(g->type);
-    if (!word) prnm(g->name(), out);
-    proc(g->ctype.c_str(), out);
+    if (!word) list_label(g->name(), out);
+    list_keyword(g->ctype.c_str(), out);
     if (word) {
         // ROM words keep only output fields (input_count 0), PLA words
         // their input patterns and then their output values.
         std::size_t count = static_cast<std::size_t>(g->input_count + g->output_count);
         for (std::size_t i = 0; i < count && i < g->words.size(); ++i)
-            prop(g->words[i].c_str(), out);
+            list_field(g->words[i].c_str(), out);
     } else {
         write_pins(g, 0, g->input_count, out);
         write_pins(g, g->input_count, g->output_count, out);
     }
     write_attributes(g->attributes, out);
-    preos(out);
+    end_statement(out);
 }
 
-void prnetwk(network* nw, std::FILE* out)
+void write_listing(network* nw, std::FILE* out)
 {
     if (cktbad || !nw) return;
 
-    if (nw->id) prnm(nw->name(), out);
-    proc("circuit", out);
+    if (nw->id) list_label(nw->name(), out);
+    list_keyword("circuit", out);
     write_attributes(nw->attributes, out);
-    preos(out);
+    end_statement(out);
 
     write_port_statement("inputs", nw->inputs(), nw->input_count, out);
     write_port_statement("outputs", nw->outputs(), nw->output_count, out);
     write_port_statement("io", nw->ioputs(), nw->io_count, out);
 
     for (net* n : nw->netlist) write_net_statements(n, out);
-    for (gate* g : nw->gatelist) prgate(g, out);
+    for (gate* g : nw->gatelist) list_gate(g, out);
 
     const fault* f = nw->faults;
     for (int i = 0; i < nw->fault_count && f; ++i, f = f->next) write_fault(f, out);
 
-    proc("endcircuit", out);
-    preos(out);
+    list_keyword("endcircuit", out);
+    end_statement(out);
 }

@@ -7,17 +7,17 @@
 #include "model/records.h"
 
 // Lists one network; writes nothing when cktbad is set or nw is null.
-void prnetwk(network* nw, std::FILE* out);
+void write_listing(network* nw, std::FILE* out);
 // Lists one gate statement.
-void prgate(gate* g, std::FILE* out);
+void list_gate(gate* g, std::FILE* out);
 
 // Output primitives. They keep the column in `curlw` and the separator the
-// next field needs in `nsep` (model/conngbls.h).
-void prnm(const char* name, std::FILE* out);     // "name:" at a line start
-void proc(const char* keyword, std::FILE* out);  // tab and statement keyword
-void prop(const char* text, std::FILE* out);     // one list field
-void pran(const char* name, std::FILE* out);     // attribute name, then "="
-void prbl(std::FILE* out);                       // opens a parenthesised list
-void prel(std::FILE* out);                       // closes it
-void preos(std::FILE* out);                      // ends the statement
-void prnum(int n, std::FILE* out);               // digits of n > 0, else nothing
+// next field needs in `nsep` (model/globals.h).
+void list_label(const char* name, std::FILE* out);           // "name:" at a line start
+void list_keyword(const char* keyword, std::FILE* out);      // tab and statement keyword
+void list_field(const char* text, std::FILE* out);           // one list field
+void list_attribute_name(const char* name, std::FILE* out);  // attribute name, then "="
+void open_list(std::FILE* out);                              // opens a parenthesised list
+void close_list(std::FILE* out);                             // closes it
+void end_statement(std::FILE* out);                          // ends the statement
+void list_number(int n, std::FILE* out);                     // digits of n > 0, else nothing

@@ -2,17 +2,17 @@
 // parser once over the whole input.
 #include "frontend/parse.h"
 
-#include "model/conngbls.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 
 int yyparse();
 
 int parse(std::FILE* stream, int flag)
 {
-    setin(stream);
-    dicttrm(DICT_GATE);
-    dicttrm(DICT_NET);
-    if (flag) dicttrm(DICT_NETWORK);
+    set_scanner_input(stream);
+    dict_unlink_kind(DICT_GATE);
+    dict_unlink_kind(DICT_NET);
+    if (flag) dict_unlink_kind(DICT_NETWORK);
     cktbad = 0;
     yylineno = 1;
     return yyparse();

@@ -13,9 +13,9 @@ void yyerror(const char* message);
 
 // Scanner.
 int yylex();
-void setin(std::FILE* stream);
-void setout(std::FILE* stream);
-int whatis(std::string_view word);
+void set_scanner_input(std::FILE* stream);
+void set_scanner_output(std::FILE* stream);
+int keyword_token(std::string_view word);
 extern int yylineno;
 
 // Token codes.

@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "model/conngbls.h"
+#include "model/globals.h"
 
 void report_error(const char* format, ...)
 {

@@ -60,14 +60,14 @@ bool folded_equals(std::string_view word, std::string_view lower)
     return true;
 }
 
-int dectyp(std::string_view word)
+int gate_type_code(std::string_view word)
 {
     if (sized_complex_gate(word, "aoi")) return gt::AOI;
     if (sized_complex_gate(word, "oai")) return gt::OAI;
-    return dectyp2(word);
+    return lookup_gate_type(word);
 }
 
-int dectyp2(std::string_view word)
+int lookup_gate_type(std::string_view word)
 {
     static const Word shared[] = {
         {"and", gt::AND},         {"or", gt::OR},           {"not", gt::NOT},
@@ -98,7 +98,7 @@ int dectyp2(std::string_view word)
     return 0;
 }
 
-int whattype(std::string_view word)
+int net_type_flag(std::string_view word)
 {
     static const Word types[] = {
         {"pi", PI},          {"xpi", ~int(PI)},
@@ -114,7 +114,7 @@ int whattype(std::string_view word)
     return lookup(types, word);
 }
 
-int whatfault(std::string_view word)
+int fault_kind_code(std::string_view word)
 {
     static const Word kinds[] = {
         {"sa0", 1}, {"sa1", 2}, {"wfn", 3}, {"wis", 4}, {"mii", 5},

@@ -12,14 +12,14 @@ extern const unsigned char ultab[256];
 bool folded_equals(std::string_view word, std::string_view lower);
 
 // Gate type code of a type word, 0 for a call of a circuit.
-int dectyp(std::string_view word);
-// The table lookup behind dectyp.
-int dectyp2(std::string_view word);
+int gate_type_code(std::string_view word);
+// The table lookup behind gate_type_code.
+int lookup_gate_type(std::string_view word);
 // Net type value of a word: a flag bit to set, its complement to clear it,
 // 0 when the word is not recognised.
-int whattype(std::string_view word);
+int net_type_flag(std::string_view word);
 // Fault kind code 1..10, 0 when the word is not recognised.
-int whatfault(std::string_view word);
+int fault_kind_code(std::string_view word);
 // 1 when the name is at least three characters long and ends in ".l"/".L".
 int active_low(std::string_view name);
 

@@ -1,6 +1,6 @@
 #include "frontend/word_buffers.h"
 
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/space.h"
 
 void keep_idval(const char* operation, std::string& buffer)

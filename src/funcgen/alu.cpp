@@ -98,7 +98,7 @@ void function_attribute(const gate* g, const attrhold* a, AluShape& s)
         }
         const bool code_ok = numeric(v[i]) && number(v[i]) <= 63;
         if (!code_ok) invalid(v[i]);
-        const int function = aluf(v[i + 1].c_str());
+        const int function = alu_function_code(v[i + 1].c_str());
         if (function == 0) invalid(v[i + 1]);
         if (s.failed) continue;
         int& entry = s.table[number(v[i])];
@@ -273,7 +273,7 @@ void status_test(std::FILE* out, const char* Z, const char* value, const net* fl
 
 }  // namespace
 
-int aluf(const char* name)
+int alu_function_code(const char* name)
 {
     std::string folded;
     for (const char* c = name; *c; ++c) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
@@ -287,7 +287,7 @@ int aluf(const char* name)
     return 0;
 }
 
-void Cfbalu(gate* g, int, std::FILE* out)
+void alu_code(gate* g, int, std::FILE* out)
 {
     const AluShape s = alu_attributes(g);
     if (s.failed) return;

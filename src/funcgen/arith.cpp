@@ -72,7 +72,7 @@ void open_temporaries(std::FILE* out)
 
 }  // namespace
 
-void Cfbadd(gate* g, int, std::FILE* out)
+void adder_code(gate* g, int, std::FILE* out)
 {
     const Carries carry = adder_attributes(g);
     TwoOperands ops;
@@ -122,7 +122,7 @@ void Cfbadd(gate* g, int, std::FILE* out)
     if (braces) std::fputs("   }\n", out);
 }
 
-void Cfbmul(gate* g, int, std::FILE* out)
+void multiplier_code(gate* g, int, std::FILE* out)
 {
     no_carry(g);
     TwoOperands ops;
@@ -166,7 +166,7 @@ void Cfbmul(gate* g, int, std::FILE* out)
     std::fputs("\n   }\n", out);
 }
 
-void Cfbdiv(gate* g, int, std::FILE* out)
+void divider_code(gate* g, int, std::FILE* out)
 {
     no_carry(g);
     if (g->input_count != 2) {

@@ -6,7 +6,7 @@
 #include "cgen/ctext.h"
 #include "cgen/pieces.h"
 #include "cgen/vectorio.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 
 namespace funcgen {
 

@@ -10,20 +10,20 @@
 
 namespace funcgen {
 
-void Cfbmux(gate* g, int W, std::FILE* out);
-void Cfbdmux(gate* g, int W, std::FILE* out);
-void Cfbdec(gate* g, int W, std::FILE* out);
-void Cfbenc(gate* g, int W, std::FILE* out);
-void Cfbalu(gate* g, int W, std::FILE* out);
+void mux_code(gate* g, int W, std::FILE* out);
+void demux_code(gate* g, int W, std::FILE* out);
+void decoder_code(gate* g, int W, std::FILE* out);
+void encoder_code(gate* g, int W, std::FILE* out);
+void alu_code(gate* g, int W, std::FILE* out);
 // The ALU function number of a function name (case ignored), 0 for none.
-int aluf(const char* name);
-void Cfbadd(gate* g, int W, std::FILE* out);
-void Cfbcmp(gate* g, int W, std::FILE* out);
-void Cfbmul(gate* g, int W, std::FILE* out);
-void Cfbdiv(gate* g, int W, std::FILE* out);
-void Cfbshift(gate* g, int W, std::FILE* out);
-void Cfbreg(gate* g, int W, std::FILE* out, int phase);
-void Cfbctr(gate* g, int W, std::FILE* out, int phase);
-void Cfbram(gate* g, int W, std::FILE* out, int phase);
+int alu_function_code(const char* name);
+void adder_code(gate* g, int W, std::FILE* out);
+void comparator_code(gate* g, int W, std::FILE* out);
+void multiplier_code(gate* g, int W, std::FILE* out);
+void divider_code(gate* g, int W, std::FILE* out);
+void shifter_code(gate* g, int W, std::FILE* out);
+void register_code(gate* g, int W, std::FILE* out, int phase);
+void counter_code(gate* g, int W, std::FILE* out, int phase);
+void ram_code(gate* g, int W, std::FILE* out, int phase);
 
 }  // namespace funcgen

@@ -15,17 +15,17 @@ extern network* plagptr;  // PLA functions
 
 // The call of a state machine, ROM or PLA at its place in the network
 // function; queues the called network's subprogram.
-void sncgen(gate* g, std::FILE* out);
+void write_subprogram_call(gate* g, std::FILE* out);
 // Prototypes of the pending instances' subprograms.
 void subprogram_prototypes(std::FILE* out);
 // The subprograms of the pending instances.
-void asmcgen(network* instance, std::FILE* out);
-void romcgen(network* instance, std::FILE* out);
-void placgen(network* instance, std::FILE* out);
+void write_state_machine_function(network* instance, std::FILE* out);
+void write_rom_function(network* instance, std::FILE* out);
+void write_pla_function(network* instance, std::FILE* out);
 
 // Pin index of a state-machine call's "current_state" output, or 0.
-int outindex(const gate* g);
+int current_state_pin(const gate* g);
 // Whether a source name may serve as a C identifier: never.
-int cok(const char* name);
+int usable_as_c_name(const char* name);
 
 }  // namespace funcgen

@@ -99,7 +99,7 @@ void encoder_word(const gate* g, int tests, std::FILE* out, bool word_input)
 
 }  // namespace
 
-void Cfbdec(gate* g, int W, std::FILE* out)
+void decoder_code(gate* g, int W, std::FILE* out)
 {
     const char* D = "DECODER";
     const int n = g->input_count;
@@ -131,7 +131,7 @@ void Cfbdec(gate* g, int W, std::FILE* out)
     }
 }
 
-void Cfbenc(gate* g, int W, std::FILE* out)
+void encoder_code(gate* g, int W, std::FILE* out)
 {
     const char* E = "ENCODER";
     const int n = g->input_count;

@@ -31,7 +31,7 @@ bool comparator_outputs(const gate* g)
 
 }  // namespace
 
-void Cfbcmp(gate* g, int, std::FILE* out)
+void comparator_code(gate* g, int, std::FILE* out)
 {
     TwoOperands ops;
     if (!two_operands(g, 0, "COMPARATOR", true, ops) || !comparator_outputs(g)) return;

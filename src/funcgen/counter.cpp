@@ -182,7 +182,7 @@ void update(const gate* g, const CounterDesc& d, std::FILE* out)
 
 }  // namespace
 
-void Cfbctr(gate* g, int, std::FILE* out, int phase)
+void counter_code(gate* g, int, std::FILE* out, int phase)
 {
     CounterDesc& d = describe(g);
     if (d.shape.failed) return;

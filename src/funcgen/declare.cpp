@@ -25,7 +25,7 @@ void declare_nets(network* nw, std::FILE* out)
         } else if (n->flags & CONE) {
             n->cname = "1";
         } else {
-            n->cname = gname();
+            n->cname = next_internal_name();
             std::fprintf(out, (n->flags & ACTIVE_LOW) ? "unsigned %s %s=1; /* %s */\n" : "unsigned %s %s=0; /* %s */\n",
                          type, n->cname.c_str(), cgen::comment_text(n->name()).c_str());
         }
@@ -39,17 +39,17 @@ void declare_states(network* nw, std::FILE* out)
         if (is_flipflop(g->type)) {
             int width = g->output_count > 0 && g->pins[g->input_count] ? g->pins[g->input_count]->width : 1;
             const char* type = declared_type(width);
-            g->cname = gname();
+            g->cname = next_internal_name();
             std::fprintf(out, "unsigned %s %s=0; /* %s */\n", type, g->cname.c_str(),
                          cgen::comment_text(g->name()).c_str());
         } else if (g->type == codes().ram) {
-            Cfbram(g, 0, out, 1);
+            ram_code(g, 0, out, 1);
         } else if (g->type == gt::REGISTER) {
-            Cfbreg(g, 0, out, 1);
+            register_code(g, 0, out, 1);
         } else if (g->type == gt::COUNTER) {
-            Cfbctr(g, 0, out, 1);
+            counter_code(g, 0, out, 1);
         } else if (is_asm_call(g)) {
-            g->cname = gname();
+            g->cname = next_internal_name();
             std::fprintf(out, "unsigned %s _v_%s=0; /* %s */\n", cgen::word32(), g->cname.c_str(),
                          cgen::comment_text(g->name()).c_str());
         }

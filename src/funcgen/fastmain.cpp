@@ -8,7 +8,7 @@
 #include "funcgen/bitparallel.h"
 #include "funcgen/fragments.h"
 #include "funcgen/funcgen.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/program.h"
 
 namespace funcgen {
@@ -99,7 +99,7 @@ void write_scalar_main(network* nw, std::FILE* out)
 
 }  // namespace
 
-void fast_makec(network* nw, std::FILE* out)
+void write_fast_simulator(network* nw, std::FILE* out)
 {
     if (cktbad || !nw) return;
     if (fits_bit_parallel(nw)) {
@@ -112,10 +112,10 @@ void fast_makec(network* nw, std::FILE* out)
             return;
         }
     }
-    makec(nw, out);
+    write_simulator(nw, out);
 }
 
-void fast_genmain(network* nw, std::FILE* out)
+void write_fast_main_program(network* nw, std::FILE* out)
 {
     if (cktbad || !nw || fits_bit_parallel(nw)) return;
     write_scalar_main(nw, out);

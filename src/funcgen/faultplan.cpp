@@ -6,7 +6,7 @@
 #include "frontend/faultkinds.h"
 #include "funcgen/bitplan.h"
 #include "funcgen/schedule.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/program.h"
 
 namespace funcgen {

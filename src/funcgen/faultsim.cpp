@@ -12,7 +12,7 @@
 #include "funcgen/faultplan.h"
 #include "funcgen/faultprogram.h"
 #include "funcgen/funcgen.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 
 namespace funcgen {
 namespace {
@@ -92,7 +92,7 @@ void write_tables(const FaultPlan& plan, std::FILE* out)
 
 }  // namespace
 
-void fault_makec(network* nw, std::FILE* out)
+void write_fault_simulator(network* nw, std::FILE* out)
 {
     if (cktbad || !nw) return;
     FaultPlan plan = plan_faults(nw);

@@ -5,9 +5,9 @@
 
 #include "cgen/ctext.h"
 #include "funcgen/fragments.h"
-#include "funcgen/mwidgen.h"
-#include "model/conngbls.h"
+#include "funcgen/gate_code.h"
 #include "model/flipflop_pins.h"
+#include "model/globals.h"
 #include "model/program.h"
 
 namespace funcgen {

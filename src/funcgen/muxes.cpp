@@ -123,7 +123,7 @@ void demux_shift(const gate* g, std::FILE* out, Code write_code)
 
 }  // namespace
 
-void Cfbmux(gate* g, int W, std::FILE* out)
+void mux_code(gate* g, int W, std::FILE* out)
 {
     const int n = g->input_count;
     if (n < 2) {
@@ -173,7 +173,7 @@ void Cfbmux(gate* g, int W, std::FILE* out)
     }
 }
 
-void Cfbdmux(gate* g, int W, std::FILE* out)
+void demux_code(gate* g, int W, std::FILE* out)
 {
     const int n = g->input_count;
     const int m = g->output_count;

@@ -40,7 +40,7 @@ void declare_ram(gate* g, std::FILE* out)
 {
     {
         SpaceScope scope("makec");
-        g->cname = gname();
+        g->cname = next_internal_name();
     }
     const char* T = g->cname.c_str();
     const int aw = g->pins[0]->width;
@@ -124,7 +124,7 @@ void plain_access(const gate* g, std::FILE* out)
 
 }  // namespace
 
-void Cfbram(gate* g, int, std::FILE* out, int phase)
+void ram_code(gate* g, int, std::FILE* out, int phase)
 {
     if (!ram_pins(g)) return;
     if (phase == 1)

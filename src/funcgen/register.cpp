@@ -129,7 +129,7 @@ void update(const gate* g, const RegisterDesc& d, std::FILE* out)
 
 }  // namespace
 
-void Cfbreg(gate* g, int, std::FILE* out, int phase)
+void register_code(gate* g, int, std::FILE* out, int phase)
 {
     RegisterDesc& d = describe(g);
     if (d.shape.failed) return;

@@ -8,7 +8,7 @@
 
 namespace funcgen {
 
-void Cfbshift(gate* g, int, std::FILE* out)
+void shifter_code(gate* g, int, std::FILE* out)
 {
     bool right = false, left = false, rotate = false;
     for (const attrhold* a = g->attributes; a; a = a->next) {

@@ -76,7 +76,7 @@ void declare_state(gate* g, StateShape& s, std::FILE* out)
     const char* type = declared_type(s.width);
     {
         SpaceScope scope("makec");
-        g->cname = gname();
+        g->cname = next_internal_name();
     }
     std::fprintf(out, "unsigned %s %s=0; /* %s */\n", type, g->cname.c_str(), cgen::comment_text(g->name()).c_str());
 }

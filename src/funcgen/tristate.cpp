@@ -4,8 +4,8 @@
 
 #include "cgen/ctext.h"
 #include "funcgen/fragments.h"
-#include "funcgen/mwidgen.h"
-#include "model/conngbls.h"
+#include "funcgen/gate_code.h"
+#include "model/globals.h"
 #include "model/program.h"
 
 namespace funcgen {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cgen/target.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 
 namespace funcgen {
 namespace {

@@ -36,7 +36,7 @@ KindList* kind_list(short type)
 void link(dicte* e, std::size_t hash)
 {
     Table& t = table();
-    if (e->bucket >= DICT_BUCKETS) e->bucket = static_cast<unsigned short>(dicthash(e->name));
+    if (e->bucket >= DICT_BUCKETS) e->bucket = static_cast<unsigned short>(dict_bucket(e->name));
     dicte*& head = t.heads[e->bucket];
     e->prev = nullptr;
     e->next = head;
@@ -62,7 +62,7 @@ dicte* add_entry(std::string_view name, std::size_t hash, short type, void* valu
     dicte* e = make_record<dicte>();
     e->name.assign(name);
     e->type = type;
-    e->bucket = static_cast<unsigned short>(dicthash(name));
+    e->bucket = static_cast<unsigned short>(dict_bucket(name));
     e->value = value;
     link(e, hash);
     return e;
@@ -93,31 +93,31 @@ void unlink(dicte* e)
 
 }  // namespace
 
-unsigned dicthash(std::string_view name)
+unsigned dict_bucket(std::string_view name)
 {
     unsigned char sum = 0;
     for (char c : name) sum = static_cast<unsigned char>(sum + static_cast<unsigned char>(c));
     return sum;
 }
 
-dicte* dictadd(std::string_view name, short type, void* value)
+dicte* dict_add(std::string_view name, short type, void* value)
 {
     const std::size_t hash = NameIndex::hash_of(name);
     if (table().byname.find(name, hash)) return nullptr;
     return add_entry(name, hash, type, value);
 }
 
-dicte* dictadd_absent(std::string_view name, short type, void* value)
+dicte* dict_add_absent(std::string_view name, short type, void* value)
 {
     return add_entry(name, NameIndex::hash_of(name), type, value);
 }
 
-dicte* dictget(std::string_view name)
+dicte* dict_find(std::string_view name)
 {
     return table().byname.find(name, NameIndex::hash_of(name));
 }
 
-int dicttrm(short type)
+int dict_unlink_kind(short type)
 {
     KindList* k = kind_list(type);
     if (!k || !k->head) return 0;
@@ -125,14 +125,14 @@ int dicttrm(short type)
     return 1;
 }
 
-int dictcln()
+int dict_clear()
 {
     Table& t = table();
     for (dicte*& head : t.heads) {
         while (head) {
             dicte* e = head;
             unlink(e);
-            freede(e);
+            release_entry(e);
         }
     }
     t.byname.clear();
@@ -140,13 +140,13 @@ int dictcln()
     return 1;
 }
 
-int dictcnt(short type)
+int dict_count(short type)
 {
     KindList* k = kind_list(type);
     return k ? k->count : 0;
 }
 
-void dictread(short type, dicte*& cursor, int& index)
+void dict_next_of_kind(short type, dicte*& cursor, int& index)
 {
     Table& t = table();
     if (!cursor) {
@@ -166,23 +166,23 @@ void dictread(short type, dicte*& cursor, int& index)
     index = 0;
 }
 
-void dictisrt(dicte* entry) { link(entry); }
+void dict_relink(dicte* entry) { link(entry); }
 
-void cktisrt(network* nw)
+void link_network_names(network* nw)
 {
-    for (net* n : nw->netlist) dictisrt(n->id);
+    for (net* n : nw->netlist) dict_relink(n->id);
     for (gate* g : nw->gatelist)
-        if (g->id) dictisrt(g->id);
+        if (g->id) dict_relink(g->id);
 }
 
-int dicterm(dicte* entry)
+int dict_unlink(dicte* entry)
 {
     if (!entry || !entry->linked) return 0;
     unlink(entry);
     return 1;
 }
 
-dicte* dictcpy(const dicte* entry)
+dicte* dict_copy_entry(const dicte* entry)
 {
     SpaceScope scope("dictcpy");
     dicte* e = make_record<dicte>();
@@ -193,11 +193,11 @@ dicte* dictcpy(const dicte* entry)
     return e;
 }
 
-void freede(dicte* entry) { release_record(entry); }
+void release_entry(dicte* entry) { release_record(entry); }
 
-dicte* dicthead(int bucket) { return table().heads[bucket]; }
+dicte* dict_bucket_head(int bucket) { return table().heads[bucket]; }
 
-std::string gname()
+std::string next_internal_name()
 {
     static long counter = 1;
     SpaceScope scope("gname");

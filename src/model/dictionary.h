@@ -14,37 +14,37 @@
 constexpr int DICT_BUCKETS = 256;
 
 // The bucket of a name: the byte sum modulo 256.
-unsigned dicthash(std::string_view name);
+unsigned dict_bucket(std::string_view name);
 
 // Adds a new entry at the head of its chain; nullptr when the name is
 // already linked (of any kind).
-dicte* dictadd(std::string_view name, short type, void* value);
-// dictadd for a name the caller has just looked up and found unlinked:
+dicte* dict_add(std::string_view name, short type, void* value);
+// dict_add for a name the caller has just looked up and found unlinked:
 // skips the second lookup.
-dicte* dictadd_absent(std::string_view name, short type, void* value);
+dicte* dict_add_absent(std::string_view name, short type, void* value);
 // The first linked entry of that name in chain order, or nullptr.
-dicte* dictget(std::string_view name);
+dicte* dict_find(std::string_view name);
 // Unlinks every entry of a kind; 1 when at least one was unlinked.
-int dicttrm(short type);
+int dict_unlink_kind(short type);
 // Releases every entry and empties the table.
-int dictcln();
+int dict_clear();
 // Number of linked entries of a kind.
-int dictcnt(short type);
+int dict_count(short type);
 // Iterates the linked entries of one kind: buckets 0..255, each chain from
 // its head. Start with cursor = nullptr; ends with cursor = nullptr, index 0.
-void dictread(short type, dicte*& cursor, int& index);
+void dict_next_of_kind(short type, dicte*& cursor, int& index);
 // Links an entry (removed earlier) at the head of its stored bucket.
-void dictisrt(dicte* entry);
+void dict_relink(dicte* entry);
 // Links the ids of the network's nets (netlist order), then of its gates.
-void cktisrt(network* nw);
+void link_network_names(network* nw);
 // Unlinks this very entry; 1 when it was linked.
-int dicterm(dicte* entry);
+int dict_unlink(dicte* entry);
 // An unlinked copy of an entry (same type, bucket and value).
-dicte* dictcpy(const dicte* entry);
+dicte* dict_copy_entry(const dicte* entry);
 // Releases an entry; callers unlink it first.
-void freede(dicte* entry);
+void release_entry(dicte* entry);
 // Head of a bucket's chain (for tests and dumps).
-dicte* dicthead(int bucket);
+dicte* dict_bucket_head(int bucket);
 
 // "__C" and a counter starting at 1, written with at least six digits.
-std::string gname();
+std::string next_internal_name();

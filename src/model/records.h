@@ -14,7 +14,7 @@ struct net;
 struct network;
 
 // Net flag bits. The values 1..64 double as the connection kind given to
-// makenet; 0 there means a plain wire statement.
+// find_or_make_net; 0 there means a plain wire statement.
 enum : unsigned {
     PI = 0x001,
     PO = 0x002,

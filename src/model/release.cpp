@@ -3,7 +3,7 @@
 #include "model/dictionary.h"
 #include "model/pool.h"
 
-void freeattr(attrhold* list)
+void release_attributes(attrhold* list)
 {
     while (list) {
         attrhold* next = list->next;
@@ -12,12 +12,12 @@ void freeattr(attrhold* list)
     }
 }
 
-void freenet(net* n)
+void release_net(net* n)
 {
     if (n->id) {
-        dicterm(n->id);
-        freede(n->id);
+        dict_unlink(n->id);
+        release_entry(n->id);
     }
-    freeattr(n->attributes);
+    release_attributes(n->attributes);
     release_record(n);
 }

@@ -5,8 +5,8 @@
 #include "model/records.h"
 
 // Releases every attribute of the list (names and values with them).
-void freeattr(attrhold* list);
+void release_attributes(attrhold* list);
 // Unlinks the net's dictionary entry if it is still linked, releases the
 // entry, the net's attributes and the record. The gates in its pins are
 // left untouched.
-void freenet(net* n);
+void release_net(net* n);

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "support/parse_support.h"
 
 EventBuild::EventBuild(const std::string& description, const std::vector<std::string>& options,

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "cgen/vcd.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "support/parse_support.h"
 #include "support/refeval.h"
 #include "support/run.h"

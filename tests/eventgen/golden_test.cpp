@@ -6,7 +6,7 @@
 #include <string>
 
 #include "eventgen/eventgen.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/program.h"
 #include "support/capture.h"
 #include "support/netbuild.h"
@@ -261,7 +261,7 @@ TEST(Golden, ThreadedCodeOfAnInverter)
     b.add(gt::NOT, {a}, {y}, "", "not");
     network* nw = b.finish();
 
-    std::string text = capture([&](std::FILE* out) { eventgen::makec(nw, out); });
+    std::string text = capture([&](std::FILE* out) { eventgen::write_simulator(nw, out); });
     ASSERT_EQ(nw->cname.size(), 9u);
     EXPECT_EQ(nw->cname.substr(0, 3), "__C");
     std::string expected = std::string(prologue) + records + "\nvoid " + nw->cname +
@@ -463,8 +463,8 @@ TEST(Golden, MainProgramOfTwoInputsAndThreeOutputs)
     b.add(gt::BUFF, {c}, {z}, "", "buff");
     b.add(gt::XOR, {c, y}, {w}, "", "xor");
     network* nw = b.finish();
-    capture([&](std::FILE* out) { eventgen::makec(nw, out); });
-    std::string text = capture([&](std::FILE* out) { eventgen::genmain(nw, out); });
+    capture([&](std::FILE* out) { eventgen::write_simulator(nw, out); });
+    std::string text = capture([&](std::FILE* out) { eventgen::write_main_program(nw, out); });
     std::string expected = main_program;
     for (std::size_t at; (at = expected.find('@')) != std::string::npos;) expected.replace(at, 1, nw->cname);
     // The waveform dump's support comes first: inputs are read from New,

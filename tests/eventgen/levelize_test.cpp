@@ -4,14 +4,14 @@
 #include <cstdio>
 
 #include "eventgen/eventgen.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/program.h"
 #include "support/netbuild.h"
 #include "support/run.h"
 
 using eventgen::levelize;
 using eventgen::maximum_level;
-using eventgen::siminit;
+using eventgen::set_initial_values;
 
 class Levelize : public ::testing::Test {
 protected:
@@ -71,7 +71,7 @@ TEST_F(Levelize, ConstantsAreSourcesWithTheirValues)
     b.add(gt::OR, {w, zero}, {v}, "", "or");
     network* nw = b.finish();
     levelize(nw);
-    siminit(nw);
+    set_initial_values(nw);
     EXPECT_EQ(one->value, 1);
     EXPECT_EQ(zero->value, 0);
     EXPECT_EQ(w->value, 1);
@@ -103,7 +103,7 @@ TEST_F(Levelize, InitialValuesPerGateType)
         b.add(r.type, ins, {y}, "", r.word);
         network* nw = b.finish();
         levelize(nw);
-        siminit(nw);
+        set_initial_values(nw);
         EXPECT_EQ(y->value, r.expected);
     }
     NetBuild b("top");
@@ -114,7 +114,7 @@ TEST_F(Levelize, InitialValuesPerGateType)
     b.add(gt::BUFF, {n}, {y}, "", "buff");
     network* nw = b.finish();
     levelize(nw);
-    siminit(nw);
+    set_initial_values(nw);
     EXPECT_EQ(y->value, 1);
 }
 
@@ -133,7 +133,7 @@ TEST_F(Levelize, LatchIsReportedAndNothingWritten)
     EXPECT_EXIT(
         {
             std::FILE* out = std::fopen(path.c_str(), "w");
-            eventgen::makec(nw, out);
+            eventgen::write_simulator(nw, out);
             std::fclose(out);
             std::exit(0);
         },
@@ -165,16 +165,16 @@ TEST_F(Levelize, DoesNothingAfterAnError)
     EXPECT_EQ(g->level, 0);
 }
 
-TEST_F(Levelize, GatesrtOrdersByLevel)
+TEST_F(Levelize, CompareLevelsOrdersByLevel)
 {
     gate low, high, same;
     low.level = 1;
     high.level = 4;
     same.level = 4;
     gate *pl = &low, *ph = &high, *ps = &same;
-    EXPECT_EQ(eventgen::gatesrt(&pl, &ph), -1);
-    EXPECT_EQ(eventgen::gatesrt(&ph, &pl), 1);
-    EXPECT_EQ(eventgen::gatesrt(&ph, &ps), 0);
+    EXPECT_EQ(eventgen::compare_levels(&pl, &ph), -1);
+    EXPECT_EQ(eventgen::compare_levels(&ph, &pl), 1);
+    EXPECT_EQ(eventgen::compare_levels(&ph, &ps), 0);
 }
 
 TEST_F(Levelize, UnsupportedGateTypesStopTheRun)
@@ -191,7 +191,7 @@ TEST_F(Levelize, UnsupportedGateTypesStopTheRun)
         b.add(r.type, b.inputs(r.inputs), {y}, "", r.word);
         network* nw = b.finish();
         levelize(nw);
-        EXPECT_EXIT(siminit(nw), ::testing::ExitedWithCode(100),
+        EXPECT_EXIT(set_initial_values(nw), ::testing::ExitedWithCode(100),
                     "^Don't know how to handle gate type " + std::string(r.word) + "\n$");
     }
 }
@@ -211,7 +211,7 @@ TEST_F(Levelize, FlipFlopOutputsAreSources)
     gate* both = b.add(gt::NAND, {n1, qn}, {y}, "", "nand");
     network* nw = b.finish();
     levelize(nw);
-    siminit(nw);
+    set_initial_values(nw);
     EXPECT_EQ(maximum_level, 2);
     EXPECT_EQ(ff->level, 0);
     EXPECT_EQ(inv->level, 1);
@@ -253,7 +253,7 @@ TEST_F(Levelize, NetWithTwoDriversIsRefused)
     EXPECT_EXIT(
         {
             std::FILE* out = std::fopen("/dev/null", "w");
-            eventgen::makec(nw, out);
+            eventgen::write_simulator(nw, out);
         },
         ::testing::ExitedWithCode(100), "^NW top, signal y has more than one driver\n$");
 }

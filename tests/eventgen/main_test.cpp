@@ -2,7 +2,7 @@
 // -p, -r and -c variants, and the splice of each changed input.
 #include <gtest/gtest.h>
 
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/program.h"
 #include "simbuild.h"
 #include "support/netbuild.h"

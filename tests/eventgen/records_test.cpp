@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "eventgen/eventgen.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/program.h"
 #include "simbuild.h"
 #include "support/netbuild.h"

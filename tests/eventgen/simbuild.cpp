@@ -6,8 +6,8 @@
 std::string generate_c(network* nw)
 {
     return capture([nw](std::FILE* out) {
-        eventgen::makec(nw, out);
-        eventgen::genmain(nw, out);
+        eventgen::write_simulator(nw, out);
+        eventgen::write_main_program(nw, out);
     });
 }
 

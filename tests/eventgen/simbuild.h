@@ -8,7 +8,7 @@
 #include "model/records.h"
 #include "support/csim.h"
 
-// The C text that makec and genmain write for the network.
+// The C text that write_simulator and write_main_program write for the network.
 std::string generate_c(network* nw);
 // Compiled with the given compiler command (gcc as cktevent runs it by
 // default).

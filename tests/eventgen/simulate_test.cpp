@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "support/ccompilers.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/program.h"
 #include "simbuild.h"
+#include "support/ccompilers.h"
 #include "support/netbuild.h"
 #include "support/refeval.h"
 

@@ -5,7 +5,7 @@
 #include "flatten/expand.h"
 #include "flatten/merge.h"
 #include "flatten_support.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/program.h"
 #include "support/parse_support.h"
 
@@ -230,17 +230,17 @@ TEST(Merge, GateRemovalTakesOneEntryPerPinAndNetFusionKeepsTheOrder)
     Flattened f = flatten_text(circuit("top", " inputs a\n outputs y, z\ng: and (a,a), y\nh: not a, z\n"));
     net* a = f.top->netlist[0];
     gate* g = f.top->gatelist[0];
-    rmgref(a, g, GI);
+    remove_pin_gate(a, g, GI);
     EXPECT_EQ(pin_gate_names(a), (std::vector<std::string>{"g", "h"}));
-    rmgref(a, g, GO);  // not a driver: nothing changes
+    remove_pin_gate(a, g, GO);  // not a driver: nothing changes
     EXPECT_EQ(a->input_count, 2);
-    rmgate(f.top, 0);
+    remove_gate(f.top, 0);
     EXPECT_EQ(pin_gate_names(a), (std::vector<std::string>{"h"}));
     EXPECT_EQ(gate_names(f.top), (std::vector<std::string>{"h"}));
 
     net* y = f.top->netlist[1];  // driven by nothing now; fuse z (driven by h) into it
     net* z = f.top->netlist[2];
-    EXPECT_EQ(cmbnet(y, z), y);
+    EXPECT_EQ(merge_nets(y, z), y);
     EXPECT_EQ(pin_gate_names(y), (std::vector<std::string>{"h"}));
     EXPECT_EQ(y->output_count, 1);
     EXPECT_EQ(y->flags, PO | GO);  // z's PO is a port declaration and does not come along

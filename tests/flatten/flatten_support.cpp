@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "asmrom/asmaudit.h"
 #include "check/audit.h"
+#include "flatten/classify_calls.h"
 #include "flatten/expand.h"
-#include "flatten/refine.h"
 #include "frontend/listing.h"
-#include "model/conngbls.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
+#include "statemachine/audits.h"
 #include "support/capture.h"
 #include "support/parse_support.h"
 
@@ -26,10 +26,10 @@ Flattened flatten_text(const std::string& text, Program which)
     network* asm_list = nullptr;
     network* rest = nullptr;
     network* memory_list = nullptr;
-    asmaud1(nwhead, asm_list, rest);
-    for (network* nw = asm_list; nw; nw = nw->next) asmaud2(nw);
-    memaud(rest, memory_list, out.top);
-    sgtype2(out.top);
+    split_state_machines(nwhead, asm_list, rest);
+    for (network* nw = asm_list; nw; nw = nw->next) check_state_machine(nw);
+    split_memories(rest, memory_list, out.top);
+    classify_calls(out.top);
     expand(out.top);
     out.messages = testing::internal::GetCapturedStderr();
     out.cktbad = cktbad;
@@ -38,7 +38,7 @@ Flattened flatten_text(const std::string& text, Program which)
 
 network* circuit_named(const std::string& name)
 {
-    dicte* e = dictget(name);
+    dicte* e = dict_find(name);
     return e && e->type == DICT_NETWORK ? e->as_network() : nullptr;
 }
 
@@ -72,7 +72,7 @@ void expect_well_formed(const network* nw)
 
 std::string listing(network* nw)
 {
-    return capture([nw](std::FILE* f) { prnetwk(nw, f); });
+    return capture([nw](std::FILE* f) { write_listing(nw, f); });
 }
 
 std::string audit_messages(network* nw)

@@ -2,8 +2,8 @@
 // attributes applied after the parse.
 #include <gtest/gtest.h>
 
-#include "flatten/construct.h"
-#include "model/conngbls.h"
+#include "frontend/construct.h"
+#include "model/globals.h"
 #include "support/parse_support.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // its exact words, and what the accepted declarations leave behind.
 #include <gtest/gtest.h>
 
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "support/parse_support.h"
 
 namespace {

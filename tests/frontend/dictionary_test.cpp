@@ -11,8 +11,8 @@ namespace {
 
 class Dictionary : public testing::Test {
 protected:
-    void SetUp() override { dictcln(); }
-    void TearDown() override { dictcln(); }
+    void SetUp() override { dict_clear(); }
+    void TearDown() override { dict_clear(); }
     int dummy_ = 0;
 };
 
@@ -21,62 +21,62 @@ std::vector<std::string> read_all(short type)
     std::vector<std::string> names;
     dicte* cursor = nullptr;
     int index = 0;
-    for (dictread(type, cursor, index); cursor; dictread(type, cursor, index)) names.push_back(cursor->name);
+    for (dict_next_of_kind(type, cursor, index); cursor; dict_next_of_kind(type, cursor, index)) names.push_back(cursor->name);
     EXPECT_EQ(index, 0);
     return names;
 }
 
 TEST_F(Dictionary, AddRefusesAnyNameAlreadyLinked)
 {
-    ASSERT_NE(dictadd("x", DICT_NETWORK, &dummy_), nullptr);
-    EXPECT_EQ(dictadd("x", DICT_NET, &dummy_), nullptr);
-    EXPECT_EQ(dictcnt(DICT_NET), 0);
-    EXPECT_EQ(dictget("x")->type, DICT_NETWORK);
-    EXPECT_EQ(dictget("X"), nullptr);
+    ASSERT_NE(dict_add("x", DICT_NETWORK, &dummy_), nullptr);
+    EXPECT_EQ(dict_add("x", DICT_NET, &dummy_), nullptr);
+    EXPECT_EQ(dict_count(DICT_NET), 0);
+    EXPECT_EQ(dict_find("x")->type, DICT_NETWORK);
+    EXPECT_EQ(dict_find("X"), nullptr);
 }
 
 TEST_F(Dictionary, BucketsAreByteSumsAndChainsNewestFirst)
 {
-    EXPECT_EQ(dicthash(""), 0u);
-    EXPECT_EQ(dicthash("ab"), dicthash("ba"));
-    EXPECT_EQ(dicthash(std::string(2, '\x80')), 0u);  // wraps at 256
-    dictadd("ab", DICT_NET, &dummy_);
-    dictadd("ba", DICT_NET, &dummy_);
-    dictadd("c", DICT_NET, &dummy_);  // bucket 99 < bucket of "ab" (195)
-    dictadd("g", DICT_GATE, &dummy_);
+    EXPECT_EQ(dict_bucket(""), 0u);
+    EXPECT_EQ(dict_bucket("ab"), dict_bucket("ba"));
+    EXPECT_EQ(dict_bucket(std::string(2, '\x80')), 0u);  // wraps at 256
+    dict_add("ab", DICT_NET, &dummy_);
+    dict_add("ba", DICT_NET, &dummy_);
+    dict_add("c", DICT_NET, &dummy_);  // bucket 99 < bucket of "ab" (195)
+    dict_add("g", DICT_GATE, &dummy_);
     EXPECT_EQ(read_all(DICT_NET), (std::vector<std::string>{"c", "ba", "ab"}));
     EXPECT_EQ(read_all(DICT_NETWORK), std::vector<std::string>{});
-    EXPECT_EQ(dictget("ab")->name, "ab");
-    EXPECT_EQ(dictget("ba")->name, "ba");
+    EXPECT_EQ(dict_find("ab")->name, "ab");
+    EXPECT_EQ(dict_find("ba")->name, "ba");
 }
 
 TEST_F(Dictionary, RemovedEntriesKeepTheirDataAndCanBeReinserted)
 {
-    dicte* a = dictadd("a", DICT_NET, &dummy_);
-    dictadd("g", DICT_GATE, &dummy_);
-    EXPECT_EQ(dicttrm(DICT_NET), 1);
-    EXPECT_EQ(dicttrm(DICT_NET), 0);
+    dicte* a = dict_add("a", DICT_NET, &dummy_);
+    dict_add("g", DICT_GATE, &dummy_);
+    EXPECT_EQ(dict_unlink_kind(DICT_NET), 1);
+    EXPECT_EQ(dict_unlink_kind(DICT_NET), 0);
     EXPECT_EQ(a->name, "a");
     EXPECT_EQ(a->value, &dummy_);
-    EXPECT_EQ(dicterm(a), 0);
-    EXPECT_EQ(dictget("a"), nullptr);
-    EXPECT_EQ(dictcnt(DICT_GATE), 1);
+    EXPECT_EQ(dict_unlink(a), 0);
+    EXPECT_EQ(dict_find("a"), nullptr);
+    EXPECT_EQ(dict_count(DICT_GATE), 1);
 
-    dicte* other = dictadd("a", DICT_NET, &dummy_);
-    dictisrt(a);  // no duplicate check: the reinserted one is found first
-    EXPECT_EQ(dictget("a"), a);
-    EXPECT_EQ(dicterm(a), 1);
-    EXPECT_EQ(dictget("a"), other);
+    dicte* other = dict_add("a", DICT_NET, &dummy_);
+    dict_relink(a);  // no duplicate check: the reinserted one is found first
+    EXPECT_EQ(dict_find("a"), a);
+    EXPECT_EQ(dict_unlink(a), 1);
+    EXPECT_EQ(dict_find("a"), other);
 }
 
 TEST_F(Dictionary, ManyNamesSurviveRemovalInAnyOrder)
 {
     std::vector<dicte*> entries;
-    for (int i = 0; i < 5000; ++i) entries.push_back(dictadd("n" + std::to_string(i), DICT_NET, &dummy_));
-    for (int i = 0; i < 5000; i += 2) EXPECT_EQ(dicterm(entries[i]), 1);
+    for (int i = 0; i < 5000; ++i) entries.push_back(dict_add("n" + std::to_string(i), DICT_NET, &dummy_));
+    for (int i = 0; i < 5000; i += 2) EXPECT_EQ(dict_unlink(entries[i]), 1);
     for (int i = 0; i < 5000; ++i)
-        EXPECT_EQ(dictget("n" + std::to_string(i)), i % 2 ? entries[i] : nullptr) << i;
-    EXPECT_EQ(dictcnt(DICT_NET), 2500);
+        EXPECT_EQ(dict_find("n" + std::to_string(i)), i % 2 ? entries[i] : nullptr) << i;
+    EXPECT_EQ(dict_count(DICT_NET), 2500);
 }
 
 // Past some ten thousand entries the name index and the record pools move
@@ -89,16 +89,16 @@ TEST_F(Dictionary, LargeTablesKeepEveryEntryThroughRemovalAndRefill)
         for (int round = 0; round < 2; ++round) {
             entries.clear();
             for (int i = 0; i < count; ++i)
-                entries.push_back(dictadd_absent("w" + std::to_string(i), DICT_NET, &dummy_));
-            EXPECT_EQ(dictadd("w0", DICT_GATE, &dummy_), nullptr);
-            for (int i = 0; i < count; i += 3) ASSERT_EQ(dicterm(entries[i]), 1);
+                entries.push_back(dict_add_absent("w" + std::to_string(i), DICT_NET, &dummy_));
+            EXPECT_EQ(dict_add("w0", DICT_GATE, &dummy_), nullptr);
+            for (int i = 0; i < count; i += 3) ASSERT_EQ(dict_unlink(entries[i]), 1);
             int wrong = 0;
             for (int i = 0; i < count; ++i)
-                wrong += dictget("w" + std::to_string(i)) != (i % 3 ? entries[i] : nullptr);
+                wrong += dict_find("w" + std::to_string(i)) != (i % 3 ? entries[i] : nullptr);
             EXPECT_EQ(wrong, 0);
-            EXPECT_EQ(dictcnt(DICT_NET), count - (count + 2) / 3);
-            dictcln();
-            EXPECT_EQ(dictget("w1"), nullptr);
+            EXPECT_EQ(dict_count(DICT_NET), count - (count + 2) / 3);
+            dict_clear();
+            EXPECT_EQ(dict_find("w1"), nullptr);
         }
     }
 }
@@ -120,27 +120,27 @@ TEST(RecordPools, RecordsFromBulkChunksStartEmptyAndKeepTheirAddresses)
 
 TEST_F(Dictionary, CopiesAreUnlinked)
 {
-    dicte* a = dictadd("a", DICT_GATE, &dummy_);
-    dicte* copy = dictcpy(a);
+    dicte* a = dict_add("a", DICT_GATE, &dummy_);
+    dicte* copy = dict_copy_entry(a);
     EXPECT_EQ(copy->name, "a");
     EXPECT_EQ(copy->bucket, a->bucket);
     EXPECT_EQ(copy->next, nullptr);
-    EXPECT_EQ(dicterm(copy), 0);
-    EXPECT_EQ(dictget("a"), a);
+    EXPECT_EQ(dict_unlink(copy), 0);
+    EXPECT_EQ(dict_find("a"), a);
 }
 
 TEST(GeneratedCNames, SixDigitsThenMoreWithoutRepeating)
 {
-    std::string first = gname();
+    std::string first = next_internal_name();
     ASSERT_EQ(first.substr(0, 3), "__C");
     ASSERT_EQ(first.size(), 9u);
     int n = std::stoi(first.substr(3));
-    EXPECT_EQ(gname(), "__C" + std::string(6 - std::to_string(n + 1).size(), '0') + std::to_string(n + 1));
+    EXPECT_EQ(next_internal_name(), "__C" + std::string(6 - std::to_string(n + 1).size(), '0') + std::to_string(n + 1));
     // A circuit with more than a million generated names must not reuse one.
-    for (int i = n + 2; i < 999999; ++i) gname();
-    EXPECT_EQ(gname(), "__C999999");
-    EXPECT_EQ(gname(), "__C1000000");
-    EXPECT_EQ(gname(), "__C1000001");
+    for (int i = n + 2; i < 999999; ++i) next_internal_name();
+    EXPECT_EQ(next_internal_name(), "__C999999");
+    EXPECT_EQ(next_internal_name(), "__C1000000");
+    EXPECT_EQ(next_internal_name(), "__C1000001");
 }
 
 }  // namespace

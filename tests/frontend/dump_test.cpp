@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frontend/dump.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/program.h"
 #include "support/capture.h"
 #include "support/netbuild.h"
@@ -14,7 +14,7 @@ namespace {
 
 std::string dump(network* nw)
 {
-    return capture([nw](std::FILE* out) { Dprnetwk(nw, out); });
+    return capture([nw](std::FILE* out) { dump_network(nw, out); });
 }
 
 bool contains(const std::string& text, const std::string& part)
@@ -127,7 +127,7 @@ TEST(Dump, NetFlagText)
     for (const Case& c : cases) {
         NetBuild b("");
         net* n = b.wire("n", 1, c.flags);
-        std::string text = capture([n](std::FILE* out) { Dprnet(n, out); });
+        std::string text = capture([n](std::FILE* out) { dump_net(n, out); });
         EXPECT_TRUE(contains(text, c.line)) << text;
     }
 }

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/generated_names.h"
-#include "model/conngbls.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 #include "model/program.h"
 #include "support/parse_support.h"
 
@@ -35,7 +35,7 @@ TEST(GateNames, GeneratedNamesGrowPastSixDigitsInsteadOfWrapping)
     // Every six-digit name may be taken by then: wrapping round would search
     // for a free one for ever.
     parse_text(circuit("c1", " and a, b\n"));
-    ASSERT_NE(dictadd("_G1000000", DICT_GATE, nullptr), nullptr);
+    ASSERT_NE(dict_add("_G1000000", DICT_GATE, nullptr), nullptr);
     int counter = 999999;
     EXPECT_EQ(next_generated_name('G', counter), "_G999999");
     EXPECT_EQ(next_generated_name('G', counter), "_G1000001");

@@ -2,7 +2,7 @@
 // the syntax errors, and the recovery after an error.
 #include <gtest/gtest.h>
 
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "support/parse_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frontend/listing.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/program.h"
 #include "support/capture.h"
 #include "support/netbuild.h"
@@ -26,11 +26,11 @@ protected:
 
     static std::string list(network* nw)
     {
-        return capture([nw](std::FILE* out) { prnetwk(nw, out); });
+        return capture([nw](std::FILE* out) { write_listing(nw, out); });
     }
     static std::string list(gate* g)
     {
-        return capture([g](std::FILE* out) { prgate(g, out); });
+        return capture([g](std::FILE* out) { list_gate(g, out); });
     }
 };
 
@@ -242,23 +242,23 @@ TEST_F(Listing, RomAndPlaWordsListTheirFields)
 TEST_F(Listing, Primitives)
 {
     EXPECT_EQ(capture([](std::FILE* out) {
-                  prnum(0, out);
-                  prnum(-5, out);
+                  list_number(0, out);
+                  list_number(-5, out);
               }),
               "");
     EXPECT_EQ(curlw, 0);
 
     curlw = 5;
     EXPECT_EQ(capture([](std::FILE* out) {
-                  prnm("x", out);  // starts a fresh line first
-                  prnum(42, out);
+                  list_label("x", out);  // starts a fresh line first
+                  list_number(42, out);
               }),
               "\nx:42");
     EXPECT_EQ(curlw, 4);
 
     // Tab rule: 13 goes to 16.
     curlw = 13;
-    EXPECT_EQ(capture([](std::FILE* out) { proc("wire", out); }), "\twire");
+    EXPECT_EQ(capture([](std::FILE* out) { list_keyword("wire", out); }), "\twire");
     EXPECT_EQ(curlw, 16);
     EXPECT_EQ(nsep, '\t');
 }

@@ -19,9 +19,9 @@ TEST_P(GateTypes, FollowTheProgramsNumbering)
 {
     const TypeCase& c = GetParam();
     select_program(Program::func);
-    EXPECT_EQ(dectyp(c.word), c.func) << c.word;
+    EXPECT_EQ(gate_type_code(c.word), c.func) << c.word;
     select_program(Program::event);
-    EXPECT_EQ(dectyp(c.word), c.event) << c.word;
+    EXPECT_EQ(gate_type_code(c.word), c.event) << c.word;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GateTypes, TableLookupAgreesForPlainWords)
 {
     for (const char* word : {"aoi", "oai", "nand", "register", "shifter", "foo"})
-        EXPECT_EQ(dectyp2(word), dectyp(word)) << word;
+        EXPECT_EQ(lookup_gate_type(word), gate_type_code(word)) << word;
 }
 
 TEST(FoldTable, FoldsOnlyTheCapitalLetters)
@@ -62,15 +62,15 @@ TEST(NetTypeWords, SetOrClearOneFlag)
         {"cone", 64},        {"xcone", -65},       {"Active_Low", 128}, {"active_high", -129},
         {"no_connect", 256}, {"xno_connect", -257}, {"active-low", 0},  {"p", 0},
     };
-    for (auto [word, value] : cases) EXPECT_EQ(whattype(word), value) << word;
+    for (auto [word, value] : cases) EXPECT_EQ(net_type_flag(word), value) << word;
 }
 
 TEST(FaultKinds, MatchWholeWordsInAnyCase)
 {
     const char* words[] = {"sa0", "SA1", "wfn", "wis", "mii", "eis", "wil", "sho", "eir", "Wir"};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(whatfault(words[i]), i + 1) << words[i];
-    EXPECT_EQ(whatfault("sa2"), 0);
-    EXPECT_EQ(whatfault("sa01"), 0);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(fault_kind_code(words[i]), i + 1) << words[i];
+    EXPECT_EQ(fault_kind_code("sa2"), 0);
+    EXPECT_EQ(fault_kind_code("sa01"), 0);
     EXPECT_STREQ(fault_kind_name(1), "SA0");
     EXPECT_STREQ(fault_kind_name(10), "WIR");
     EXPECT_EQ(fault_kind_name(0), nullptr);

@@ -4,12 +4,12 @@
 
 #include <map>
 
-#include "asmrom/gen/asmgen.h"
 #include "funcgen/calls.h"
-#include "model/conngbls.h"
-#include "model/program.h"
+#include "funcgen/subprograms/machine_paths.h"
 #include "genrun.h"
+#include "model/globals.h"
 #include "model/pool.h"
+#include "model/program.h"
 #include "subprograms.h"
 
 namespace {
@@ -100,7 +100,7 @@ TEST_F(AsmGen, TestOnOneConditionAndStateWithoutDestination)
     m.state("A", {"T"}, {"x"});
     m.test("T", {"c"}, {"B", "A"});
     m.state("B", {});
-    Generated g = generate(funcgen::asmcgen, m.finish());
+    Generated g = generate(funcgen::write_state_machine_function, m.finish());
     EXPECT_EQ(g.err, "");
     EXPECT_EQ(cktbad, 0);
     EXPECT_EQ(g.code,
@@ -152,7 +152,7 @@ TEST_F(AsmGen, ConditionalOutputAndClock)
         m.state("A", {"K"});
         m.cond("K", {"B"}, {"y"});
         m.state("B", {"A"});
-        Generated g = generate(funcgen::asmcgen, m.finish("M", "clk"));
+        Generated g = generate(funcgen::write_state_machine_function, m.finish("M", "clk"));
         EXPECT_EQ(g.err, "");
         std::string release = std::string("      case 0:\n      {\n") + c.release + "      }\n";
         std::string drive = std::string("      case 0:\n      {\n") + c.drive + "      }\n";
@@ -176,7 +176,7 @@ TEST_F(AsmGen, DecisionChainOverTwoConditions)
     m.state("S", {"T"});
     m.test("T", {"p", "q"}, {"S0", "S1", "S2", "S3"});
     for (const char* s : {"S0", "S1", "S2", "S3"}) m.state(s, {});
-    Generated g = generate(funcgen::asmcgen, m.finish("M"));
+    Generated g = generate(funcgen::write_state_machine_function, m.finish("M"));
     EXPECT_EQ(g.err, "");
     EXPECT_NE(g.code.find("      case 0:\n      {\n"
                           "         if ( c_q&&!c_p)\n         {\n            _v_M = 1;\n         }\n"
@@ -201,7 +201,7 @@ TEST_F(AsmGen, TestReachedTwiceFromOneState)
     m.cond("K", {"T2"}, {"y"});
     m.test("T2", {"d"}, {"A", "B"});
     m.state("B", {"A"});
-    Generated g = generate(funcgen::asmcgen, m.finish("M"));
+    Generated g = generate(funcgen::write_state_machine_function, m.finish("M"));
     EXPECT_EQ(g.err, "");
     EXPECT_EQ(cktbad, 0);
     std::size_t first = g.code.find("if (!c_d)");
@@ -216,7 +216,7 @@ TEST_F(AsmGen, StateLabelsAreEscapedInComments)
     m.input("c");
     m.output("x");
     m.state("a*/b", {});
-    Generated g = generate(funcgen::asmcgen, m.finish("M"));
+    Generated g = generate(funcgen::write_state_machine_function, m.finish("M"));
     EXPECT_NE(g.code.find("      /* state a*\\/b */\n"), std::string::npos) << g.code;
 }
 
@@ -259,7 +259,7 @@ TEST_F(AsmGen, StructuralErrors)
         m.input("c");
         m.output("y");
         c.build(m);
-        Generated g = generate(funcgen::asmcgen, m.finish("M"));
+        Generated g = generate(funcgen::write_state_machine_function, m.finish("M"));
         EXPECT_EQ(g.err, c.messages) << c.what;
         EXPECT_EQ(cktbad, 1) << c.what;
         EXPECT_EQ(g.code.find("         "), std::string::npos) << c.what << "\n" << g.code;

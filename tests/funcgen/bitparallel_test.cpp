@@ -7,9 +7,9 @@
 
 #include "cgen/vectorio.h"
 #include "funcgen/bitparallel.h"
-#include "model/conngbls.h"
-#include "model/program.h"
 #include "genrun.h"
+#include "model/globals.h"
+#include "model/program.h"
 #include "support/csim.h"
 #include "support/refeval.h"
 

@@ -95,7 +95,7 @@ TEST(Alu, FunctionNames)
         int number;
     } names[] = {{"not_a", 1}, {"NOR", 2}, {"b_minus_a", 23}, {"af01", 24}, {"AF19", 42},
                  {"af20", 0},  {"af00", 0}, {"sub", 0},      {"", 0}};
-    for (const auto& n : names) EXPECT_EQ(funcgen::aluf(n.name), n.number) << n.name;
+    for (const auto& n : names) EXPECT_EQ(funcgen::alu_function_code(n.name), n.number) << n.name;
 }
 
 }  // namespace

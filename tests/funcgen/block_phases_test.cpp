@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "funcgen/funcgen.h"
-#include "model/conngbls.h"
-#include "model/program.h"
 #include "genrun.h"
+#include "model/globals.h"
+#include "model/program.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(BlockPhases, DeclarationsStateOutputsAndUpdates)
     b.add(codes().ram, {a, a, w}, {m}, "mem");
     b.add(gt::COUNTER, {k}, {c}, "ctr");
     (void)d;
-    std::string text = renumber(capture([&](std::FILE* f) { funcgen::makec(b.finish(), f); }));
+    std::string text = renumber(capture([&](std::FILE* f) { funcgen::write_simulator(b.finish(), f); }));
     EXPECT_EQ(cktbad, 0);
     EXPECT_EQ(text,
               "#include <stdio.h>\n\n"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "funcgen/blocks.h"
-#include "funcgen/mwidgen.h"
-#include "model/conngbls.h"
-#include "model/program.h"
+#include "funcgen/gate_code.h"
 #include "genrun.h"
+#include "model/globals.h"
+#include "model/program.h"
 
 std::vector<BlockPin> bits(const std::string& prefix, int count)
 {
@@ -29,10 +29,10 @@ BlockText generate_block(const Block& block, bool host)
     testing::internal::CaptureStderr();
     std::string code = capture([&](std::FILE* f) {
         const int t = block.type;
-        if (t == gt::REGISTER) funcgen::Cfbreg(g, 0, f, 1), funcgen::Cfbreg(g, 0, f, 2);
-        if (t == gt::COUNTER) funcgen::Cfbctr(g, 0, f, 1), funcgen::Cfbctr(g, 0, f, 2);
-        if (t == codes().ram) funcgen::Cfbram(g, 0, f, 1);
-        funcgen::mwidgen(g, f);
+        if (t == gt::REGISTER) funcgen::register_code(g, 0, f, 1), funcgen::register_code(g, 0, f, 2);
+        if (t == gt::COUNTER) funcgen::counter_code(g, 0, f, 1), funcgen::counter_code(g, 0, f, 2);
+        if (t == codes().ram) funcgen::ram_code(g, 0, f, 1);
+        funcgen::write_gate_code(g, f);
     });
     std::string err = testing::internal::GetCapturedStderr();
     return {renumber(code), err, cktbad};

@@ -45,7 +45,7 @@ constexpr int RAM = 55;
 
 // Builds the block in a fresh run (32-bit-long target, unless `host`) and
 // writes it: declarations and outputs from state first for the stateful
-// blocks, then the gate code through mwidgen.
+// blocks, then the gate code through write_gate_code.
 BlockText generate_block(const Block& block, bool host = false);
 
 // One-bit pins "<prefix>0" .. "<prefix><count-1>".

@@ -4,7 +4,7 @@
 #include <regex>
 
 #include "cgen/target.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/program.h"
 
 std::string renumber(const std::string& text)

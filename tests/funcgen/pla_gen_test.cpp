@@ -6,10 +6,10 @@
 #include <random>
 
 #include "funcgen/calls.h"
-#include "model/conngbls.h"
-#include "model/dictionary.h"
-#include "subprograms.h"
 #include "genrun.h"
+#include "model/dictionary.h"
+#include "model/globals.h"
+#include "subprograms.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ class PlaGen : public MemoryTest {};
 // 147 and mask 191 ('x' is left out of both).
 TEST_F(PlaGen, TwoInputsInOneWord)
 {
-    Generated g = generate(funcgen::placgen, memory_network("pla", true, {{"a", 4}, {"b", 4}}, {{"y", 8}},
+    Generated g = generate(funcgen::write_pla_function, memory_network("pla", true, {{"a", 4}, {"b", 4}}, {{"y", 8}},
                                           {{"1x01", "0011", "a5"}, {"xxxx", "1111", "3"}}));
     EXPECT_EQ(g.err, "");
     EXPECT_EQ(g.code,
@@ -43,7 +43,7 @@ TEST_F(PlaGen, TwoInputsInOneWord)
 // match indexes its own pair of the line's entry.
 TEST_F(PlaGen, SixteenBitInputsPackIntoTwoWords)
 {
-    Generated g = generate(funcgen::placgen, memory_network("pla", true, {{"a", 16}, {"b", 16}, {"c", 1}}, {{"y", 1}, {"z", 20}},
+    Generated g = generate(funcgen::write_pla_function, memory_network("pla", true, {{"a", 16}, {"b", 16}, {"c", 1}}, {{"y", 1}, {"z", 20}},
                                           {{std::string(16, '1'), std::string(16, '0'), "1", "1", "2"}}));
     EXPECT_NE(g.code.find("void F(unsigned short __i0,unsigned short __i1,unsigned char __i2,unsigned char *__o0,"
                           "unsigned int *__o1)\n{\nregister unsigned int inbits0, inbits1,wdln;\n"),
@@ -71,7 +71,7 @@ TEST_F(PlaGen, BadFieldsAreReported)
                           Case{{"1010", "1;x"}, "PLA pla value 1;x is not hexadecimal\n"},
                           Case{{"1010"}, ""}}) {
         fresh_run(false);
-        Generated g = generate(funcgen::placgen, memory_network("pla", true, {{"a", 4}}, {{"y", 4}}, {c.line}));
+        Generated g = generate(funcgen::write_pla_function, memory_network("pla", true, {{"a", 4}}, {{"y", 4}}, {c.line}));
         EXPECT_EQ(g.err, c.message);
         EXPECT_EQ(cktbad, *c.message ? 1 : 0);
         EXPECT_EQ(g.code.find(";x"), std::string::npos);
@@ -98,7 +98,7 @@ TEST_F(PlaGen, MatchesLikeThePatterns)
         lines.push_back({pattern(16), pattern(16), pattern(3), v0, v1});
     }
     lines[0] = {std::string(16, 'x'), std::string(16, 'x'), "xxx", "8000", "1"};  // matches everything
-    Generated g = generate(funcgen::placgen, memory_network("pla", true, inputs, {{"y", 16}, {"z", 8}}, lines));
+    Generated g = generate(funcgen::write_pla_function, memory_network("pla", true, inputs, {{"y", 16}, {"z", 8}}, lines));
     ASSERT_EQ(g.err, "");
 
     auto matches = [](const std::string& p, unsigned v, int width) {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "funcgen/calls.h"
-#include "model/conngbls.h"
-#include "model/dictionary.h"
-#include "subprograms.h"
 #include "genrun.h"
+#include "model/dictionary.h"
+#include "model/globals.h"
+#include "subprograms.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::vector<std::vector<std::string>> counting_words(int n)
 // the last word.
 TEST_F(RomGen, OneOutput)
 {
-    Generated g = generate(funcgen::romcgen, memory_network("rom", false, {{"a", 4}}, {{"d", 8}}, counting_words(10)));
+    Generated g = generate(funcgen::write_rom_function, memory_network("rom", false, {{"a", 4}}, {{"d", 8}}, counting_words(10)));
     EXPECT_EQ(g.err, "");
     EXPECT_EQ(g.code,
               "\n\nunsigned char __d_F[10] = {"
@@ -41,7 +41,7 @@ TEST_F(RomGen, OneOutput)
 TEST_F(RomGen, TwoOutputsUseAStructTable)
 {
     fresh_run(true);
-    Generated g = generate(funcgen::romcgen, memory_network("rom", false, {{"a", 9}}, {{"d", 17}, {"e", 40}}, {{"1", "2"}, {"3", "4"}}));
+    Generated g = generate(funcgen::write_rom_function, memory_network("rom", false, {{"a", 9}}, {{"d", 17}, {"e", 40}}, {{"1", "2"}, {"3", "4"}}));
     EXPECT_EQ(g.code,
               "\n\nstruct\n{\n   unsigned long e0;\n   unsigned invalid width specified e1;\n}\n"
               "__d_F[2] = {\n   { 0x1, 0x2,    },\n   { 0x3, 0x4,    },\n};\n"
@@ -61,7 +61,7 @@ TEST_F(RomGen, ValueFieldsMustBeHexadecimal)
 {
     for (const char* field : {"1g", "", "0x1f", "1);system(\"rm\"", "-1"}) {
         fresh_run(false);
-        Generated g = generate(funcgen::romcgen, memory_network("rom", false, {{"a", 1}}, {{"d", 8}}, {{"ff"}, {field}}));
+        Generated g = generate(funcgen::write_rom_function, memory_network("rom", false, {{"a", 1}}, {{"d", 8}}, {{"ff"}, {field}}));
         EXPECT_EQ(g.err, std::string("ROM rom value ") + field + " is not hexadecimal\n");
         EXPECT_EQ(cktbad, 1);
         EXPECT_NE(g.code.find("0xff, 0x0, "), std::string::npos) << g.code;
@@ -74,7 +74,7 @@ TEST_F(RomGen, ValueFieldsMustBeHexadecimal)
 TEST_F(RomGen, AddressesAtRunTime)
 {
     const std::string name = "r%d\"x";
-    Generated g = generate(funcgen::romcgen, memory_network(name, false, {{"a", 4}}, {{"d", 8}, {"e", 4}},
+    Generated g = generate(funcgen::write_rom_function, memory_network(name, false, {{"a", 4}}, {{"d", 8}, {"e", 4}},
                                           {{"a0", "1"}, {"a1", "2"}, {"a2", "3"}}));
     RunResult r = run_c(g.code,
                         "int main() { unsigned a; unsigned char d, e;\n"

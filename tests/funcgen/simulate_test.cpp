@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "funcgen/funcgen.h"
-#include "model/conngbls.h"
-#include "model/program.h"
 #include "genrun.h"
+#include "model/globals.h"
+#include "model/program.h"
 #include "support/csim.h"
 #include "support/hex.h"
 #include "support/run.h"
@@ -23,8 +23,8 @@ protected:
     RunResult run(network* nw, const std::string& input)
     {
         std::string text = capture([&](std::FILE* f) {
-            funcgen::makec(nw, f);
-            funcgen::genmain(nw, f);
+            funcgen::write_simulator(nw, f);
+            funcgen::write_main_program(nw, f);
         });
         EXPECT_EQ(cktbad, 0);
         BuiltSim sim = compile_c(text, {"cc", "-w"});

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "genrun.h"
 #include "model/dictionary.h"
 #include "model/pool.h"
 #include "model/program.h"
-#include "genrun.h"
 #include "support/csim.h"
 
 Generated generate(void (*generator)(network*, std::FILE*), network* nw)
@@ -35,7 +35,7 @@ network* memory_network(const std::string& name, bool pla, const std::vector<Por
     }
     nw->gate_count = static_cast<int>(nw->gatelist.size());
     nw->cname = cname;
-    dictadd(name, DICT_NETWORK, nw);
+    dict_add(name, DICT_NETWORK, nw);
     return nw;
 }
 
@@ -48,8 +48,8 @@ RunResult run_c(const std::string& code, const std::string& main_text, const std
 
 void MemoryTest::SetUp()
 {
-    dictcln();
+    dict_clear();
     fresh_run(false);
 }
 
-void MemoryTest::TearDown() { dictcln(); }
+void MemoryTest::TearDown() { dict_clear(); }

@@ -3,10 +3,10 @@
 
 #include <functional>
 
-#include "funcgen/mwidgen.h"
-#include "model/conngbls.h"
-#include "model/program.h"
+#include "funcgen/gate_code.h"
 #include "genrun.h"
+#include "model/globals.h"
+#include "model/program.h"
 
 namespace {
 
@@ -16,13 +16,13 @@ struct Generated {
 };
 
 // Names every net after itself and the state variable "S", then runs
-// mwidgen on the gate.
+// write_gate_code on the gate.
 Generated generate(gate* g)
 {
     for (net* n : g->pins) n->cname = n->name();
     g->cname = "S";
     testing::internal::CaptureStderr();
-    std::string code = capture([&](std::FILE* f) { funcgen::mwidgen(g, f); });
+    std::string code = capture([&](std::FILE* f) { funcgen::write_gate_code(g, f); });
     return {code, testing::internal::GetCapturedStderr()};
 }
 

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "flatten/construct.h"
+#include "frontend/construct.h"
 #include "frontend/parse.h"
-#include "model/conngbls.h"
 #include "model/dictionary.h"
+#include "model/globals.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ bool is_word_token(int token) { return token >= CIRCUIT_TOKEN && token != BLANK_
 void reset_front_end(Program which)
 {
     reset_globals();
-    dictcln();
+    dict_clear();
     select_program(which);
 }
 
@@ -53,7 +53,7 @@ ParseOutcome parse_and_fix_wires(const std::string& text, Program which)
 {
     ParseOutcome out = parse_text(text, which);
     testing::internal::CaptureStderr();
-    nwfixwire(nwhead);
+    apply_wire_attributes_of_networks(nwhead);
     out.messages += testing::internal::GetCapturedStderr();
     out.cktbad = cktbad;
     return out;
@@ -68,7 +68,7 @@ std::vector<ScannedToken> scan_text(const std::string& text, Program which)
 {
     reset_front_end(which);
     File f = open_text(text);
-    setin(f.get());
+    set_scanner_input(f.get());
     yylineno = 1;
     std::vector<ScannedToken> tokens;
     for (int t = yylex(); t != 0; t = yylex())

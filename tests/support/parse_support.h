@@ -20,7 +20,7 @@ void reset_front_end(Program which = Program::event);
 // Parses `text` from a fresh state (as the command driver does, flag 1).
 ParseOutcome parse_text(const std::string& text, Program which = Program::event);
 
-// parse_text, then the wire attributes of all networks (nwfixwire).
+// parse_text, then the wire attributes of all networks (apply_wire_attributes_of_networks).
 ParseOutcome parse_and_fix_wires(const std::string& text, Program which = Program::event);
 
 // " circuit <name>\n" + body + " endcircuit\n".

@@ -7,20 +7,20 @@
 #include <cstdlib>
 #include <string>
 
-#include "asmrom/asmaudit.h"
 #include "cgen/vcd.h"
 #include "check/audit.h"
 #include "cmd/driver/compile.h"
 #include "cmd/driver/options.h"
 #include "cmd/driver/pipeline.h"
-#include "flatten/construct.h"
+#include "flatten/classify_calls.h"
 #include "flatten/expand.h"
-#include "flatten/refine.h"
+#include "frontend/construct.h"
 #include "frontend/dump.h"
 #include "frontend/listing.h"
 #include "frontend/parse.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 #include "model/space.h"
+#include "statemachine/audits.h"
 
 namespace {
 
@@ -88,9 +88,9 @@ network* select_top()
     network* rest = nullptr;
     network* memory_list = nullptr;
     network* top = nullptr;
-    asmaud1(nwhead, asm_list, rest);
-    for (network* nw = asm_list; nw; nw = nw->next) asmaud2(nw);
-    memaud(rest, memory_list, top);
+    split_state_machines(nwhead, asm_list, rest);
+    for (network* nw = asm_list; nw; nw = nw->next) check_state_machine(nw);
+    split_memories(rest, memory_list, top);
     return top;
 }
 
@@ -116,16 +116,16 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     remove_description(streams.pre);
     stop_if_bad();
 
-    nwfixwire(nwhead);
+    apply_wire_attributes_of_networks(nwhead);
     network* top = select_top();
     if (!top) stop("Error, no circuits   _   Specification error\n");
 
-    sgtype2(top);
+    classify_calls(top);
     expand(top);
 
     if (options.listing) {
-        prnetwk(top, streams.listing);
-        if (options.debug) Dprnetwk(top, streams.listing);
+        write_listing(top, streams.listing);
+        if (options.debug) dump_network(top, streams.listing);
         if (streams.listing != stderr) std::fclose(streams.listing);
     }
 
@@ -135,15 +135,15 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     // Fast mode needs a back end that has one. A driver file brings its own
     // main part, written for the default code; the fault simulator brings
     // its own main program and leaves a driver file unused.
-    const bool faults = options.faults && backend.fault_makec;
-    const bool fast = (options.fast && backend.fast_makec) || faults;
+    const bool faults = options.faults && backend.write_fault_simulator;
+    const bool fast = (options.fast && backend.write_fast_simulator) || faults;
     const bool standard_main = writes_standard_main(streams.pre);
     const bool fast_main = fast && standard_main;
     if (standard_main && !faults) cgen::write_vcd_usage(streams.out);
     if (faults)
-        backend.fault_makec(top, streams.out);
+        backend.write_fault_simulator(top, streams.out);
     else
-        (fast_main ? backend.fast_makec : backend.makec)(top, streams.out);
+        (fast_main ? backend.write_fast_simulator : backend.write_simulator)(top, streams.out);
     if (profile) finish(100);
     stop_if_bad();
 
@@ -153,7 +153,7 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
             unlink(streams.pre.driver.c_str());
         }
     } else {
-        write_main_part(streams.pre, top, streams.out, fast_main ? backend.fast_genmain : backend.genmain);
+        write_main_part(streams.pre, top, streams.out, fast_main ? backend.write_fast_main_program : backend.write_main_program);
     }
     if (streams.out != stdout)
         std::fclose(streams.out);

@@ -10,16 +10,16 @@
 
 struct Backend {
     // Phase 11: code generation for the top network (cktevent also levelizes).
-    void (*makec)(network* top, std::FILE* out) = nullptr;
+    void (*write_simulator)(network* top, std::FILE* out) = nullptr;
     // Phase 13: the standard main program.
-    void (*genmain)(network* top, std::FILE* out) = nullptr;
+    void (*write_main_program)(network* top, std::FILE* out) = nullptr;
     // Option -O: the same two phases for the fast simulator (its own vector
     // reader and printer, and where the circuit allows a faster network
     // evaluation). Null: the default phases.
-    void (*fast_makec)(network* top, std::FILE* out) = nullptr;
-    void (*fast_genmain)(network* top, std::FILE* out) = nullptr;
+    void (*write_fast_simulator)(network* top, std::FILE* out) = nullptr;
+    void (*write_fast_main_program)(network* top, std::FILE* out) = nullptr;
     // Option -F: the fault simulator, a complete program. Null: no -F.
-    void (*fault_makec)(network* top, std::FILE* out) = nullptr;
+    void (*write_fault_simulator)(network* top, std::FILE* out) = nullptr;
 };
 
 int run_driver(int argc, char** argv, Program which, const Backend& backend);

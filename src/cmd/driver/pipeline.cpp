@@ -8,8 +8,8 @@
 
 #include "cmd/driver/process.h"
 #include "cmd/driver/selfpath.h"
-#include "drvhand/drvhand.h"
 #include "model/program.h"
+#include "stimulus/stimulus.h"
 
 #ifndef CKT_DEFAULT_CADLIB
 #define CKT_DEFAULT_CADLIB "/usr/local/lib/cktmacros"
@@ -149,22 +149,22 @@ bool writes_standard_main(const Preprocessed& pre)
 }
 
 void write_main_part(Preprocessed& pre, network* top, std::FILE* out,
-                     void (*genmain)(network*, std::FILE*))
+                     void (*write_main_program)(network*, std::FILE*))
 {
     if (!pre.active || pre.driver_status != 0) {
-        genmain(top, out);
+        write_main_program(top, out);
         return;
     }
     if (program().which == Program::event) {
         std::fputs("Driver file not used: cktevent writes the standard main program\n", stderr);
         unlink(pre.driver.c_str());
-        genmain(top, out);
+        write_main_program(top, out);
         return;
     }
-    dyndict(out, top);
+    write_dictionary(out, top);
     std::FILE* driver = std::fopen(pre.driver.c_str(), "r");
     if (!driver) fail("Can't open temporary driver file for reading\n");
-    drcvt(driver, out, top);
+    convert_driver_file(driver, out, top);
     std::fclose(driver);
     unlink(pre.driver.c_str());
 }

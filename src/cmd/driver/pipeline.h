@@ -32,4 +32,4 @@ bool writes_standard_main(const Preprocessed& pre);
 // (cktfunc), or a one-line notice and the standard main program (cktevent,
 // whose nets have no C variables). Otherwise the standard main program.
 void write_main_part(Preprocessed& pre, network* top, std::FILE* out,
-                     void (*genmain)(network*, std::FILE*));
+                     void (*write_main_program)(network*, std::FILE*));

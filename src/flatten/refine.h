@@ -1,6 +1,0 @@
-// Call classification: records in each call gate the kind of circuit it calls.
-#pragma once
-
-#include "model/records.h"
-
-void sgtype2(network* list);

@@ -1,0 +1,13 @@
+// State-machine and memory audits: sort the parsed networks by kind, check
+// state machines, and pick the top network.
+#pragma once
+
+#include "model/records.h"
+
+// Splits `list` into state-machine networks and the rest.
+void split_state_machines(network* list, network*& asm_list, network*& rest);
+// Checks one state-machine network (resolves its signal names to nets).
+void check_state_machine(network* nw);
+// Splits `list` into memory networks and hardware networks; `top` receives
+// the head of the hardware list.
+void split_memories(network* list, network*& memory_list, network*& top);
