@@ -6,7 +6,7 @@
 #include "cgen/vectorio.h"
 #include "eventgen/eventgen.h"
 #include "eventgen/flipflops.h"
-#include "eventgen/hybrid.h"
+#include "eventgen/mixed_simulation.h"
 #include "eventgen/shadows.h"
 #include "model/globals.h"
 

@@ -1,4 +1,4 @@
-#include "eventgen/hybrid.h"
+#include "eventgen/mixed_simulation.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,7 @@
 #include "cgen/vectorio.h"
 #include "eventgen/shadows.h"
 #include "funcgen/bitparallel.h"
-#include "model/conngbls.h"
+#include "model/globals.h"
 
 namespace eventgen {
 namespace {
