@@ -112,7 +112,9 @@ static int vin_more(void)
       vin_len -= vin_pos;
       vin_pos = 0;
    }
-   if (vin_cap - vin_len < 65536) vin_buf = vio_grow(vin_buf, &vin_cap, vin_len + (1 << 20));
+   /* Reads of about 128 KiB keep the buffer small: fresh pages that the
+      kernel must clear cost more than the extra reads. */
+   if (vin_cap - vin_len < 65536) vin_buf = vio_grow(vin_buf, &vin_cap, vin_len + (1 << 17));
    do
       got = read(0, vin_buf + vin_len, vin_cap - vin_len);
    while (got < 0 && errno == EINTR);
