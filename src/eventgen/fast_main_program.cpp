@@ -1,6 +1,7 @@
 // Option -O: the same threaded code with a main program that reads and
-// prints vectors through the fast vector reader and printer. It prints
-// exactly what the standard main program prints.
+// prints vectors through the fast vector reader and printer and, where the
+// circuit allows it, the mixed simulation of batches (mixed_simulation.h).
+// It prints exactly what the standard main program prints.
 #include <cstdio>
 
 #include "cgen/vectorio.h"
