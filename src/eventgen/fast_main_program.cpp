@@ -52,15 +52,17 @@ void write_fast_main_program(network* top, std::FILE* out)
     const std::optional<funcgen::BitPlan> plan = plan_mixed_simulation(top);
     if (plan) write_mixed_simulation(top, *plan, out);
 
-    std::fputs("\n/* Vector by vector through the threaded code */\nstatic void ev_run(void)\n{\n   size_t len;\n", out);
+    std::fprintf(out, "\n/* Vector by vector through the threaded code */\nstatic uint32_t ev_fields[%d];\n\n",
+                 top->input_count + 1);
+    std::fputs("static void ev_run(void)\n{\n   size_t len;\n", out);
     cgen::write_vector_loop_head(out);
     if (!readonly) {
         // Fields are read as 32-bit words and stored sign-extended, as the
         // standard reader's int conversion stores them.
         std::fprintf(out,
-                     "      const char *p = line;\n      for (i = 0; i < %d; i++)\n      {\n         uint32_t v = 0;\n"
-                     "         if (p) p = vin_field(p, &v);\n         New[i] = (int32_t)v;\n      }\n",
-                     top->input_count);
+                     "      vin_fields(line, ev_fields, %d);\n"
+                     "      for (i = 0; i < %d; i++) New[i] = (int32_t)ev_fields[i];\n",
+                     top->input_count, top->input_count);
         for (int i = 0; i < top->input_count; ++i) write_input_splice(out, i, top->inputs()[i]);
         std::fprintf(out, "      %s(stdout);\n", top->cname.c_str());
         std::fputs("      if (vcd_file) vcd_dump();\n", out);

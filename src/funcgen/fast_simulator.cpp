@@ -86,10 +86,7 @@ void write_scalar_main(network* nw, std::FILE* out)
     std::fputs("int main(int argc, char **argv)\n{\n   size_t len;\n   vcd_open(argc,argv);\n", out);
     cgen::write_vector_loop_head(out);
     if (!readonly) {
-        std::fprintf(out,
-                     "      const char *p = line;\n      for (i = 0; i < %d; i++)\n      {\n         uint32_t v = 0;\n"
-                     "         if (p) p = vin_field(p, &v);\n         fv_in[i] = v;\n      }\n      fv_take();\n",
-                     nw->input_count);
+        std::fprintf(out, "      vin_fields(line, fv_in, %d);\n      fv_take();\n", nw->input_count);
         if (network_prints(nw)) std::fputs("      vout_flush();\n", out);
         std::fprintf(out, "      %s();\n      if (vcd_file) vcd_dump();\n", nw->cname.c_str());
         if (!noprint) std::fprintf(out, "      i = (int)vout_room(%zu);\n      fv_put(vout_buf + i);\n", line_size);
