@@ -1,6 +1,7 @@
 #include "cgen/vcd.h"
 
 #include <memory>
+#include <unordered_map>
 
 #include "cgen/ctext.h"
 #include "cgen/target.h"
@@ -16,20 +17,36 @@ bool generated_net_name(std::string_view name)
     return name.empty() || generated_form(name, 'N') || generated_form(name, 'G');
 }
 
+// Name comparisons made while the header's scopes are looked up; a test
+// reads it to check that the work grows linearly with the scopes.
+std::size_t name_comparisons = 0;
+
+struct CountedEqual {
+    bool operator()(std::string_view a, std::string_view b) const
+    {
+        ++name_comparisons;
+        return a == b;
+    }
+};
+
 // The scopes of the header: each holds its variables and its inner scopes
-// in the order in which the signal table first names them.
+// in the order in which the signal table first names them, with an index of
+// the inner scopes by name so that a circuit with many calls is linear.
 struct Scope {
     std::string name;
     std::vector<int> signals;
     std::vector<std::unique_ptr<Scope>> inner;
+    std::unordered_map<std::string_view, Scope*, std::hash<std::string_view>, CountedEqual> by_name;
 
     Scope& child(const std::string& part)
     {
-        for (auto& s : inner)
-            if (s->name == part) return *s;
+        auto found = by_name.find(part);
+        if (found != by_name.end()) return *found->second;
         inner.push_back(std::make_unique<Scope>());
-        inner.back()->name = part;
-        return *inner.back();
+        Scope& made = *inner.back();
+        made.name = part;
+        by_name.emplace(made.name, &made);
+        return made;
     }
 };
 
@@ -301,8 +318,14 @@ std::string vcd_safe_name(std::string_view part)
     return out;
 }
 
+std::size_t vcd_header_comparisons()
+{
+    return name_comparisons;
+}
+
 std::string vcd_header(std::string_view program, std::string_view top, const std::vector<VcdSignal>& signals)
 {
+    name_comparisons = 0;
     Scope root;
     root.name = vcd_safe_name(top);
     for (int i = 0; i < static_cast<int>(signals.size()); ++i) {

@@ -63,6 +63,10 @@ std::string vcd_safe_name(std::string_view part);
 // $var lines, and $enddefinitions.
 std::string vcd_header(std::string_view program, std::string_view top, const std::vector<VcdSignal>& signals);
 
+// The name comparisons the last vcd_header call made to find scopes (for
+// tests of its growth).
+std::size_t vcd_header_comparisons();
+
 // The comment that documents the arguments at the top of a generated file.
 void write_vcd_usage(std::FILE* out);
 

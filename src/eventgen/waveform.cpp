@@ -3,6 +3,7 @@
 // Value of its gate shadow, a flip-flop's outputs from its State, and a net
 // that nothing drives keeps its initial value.
 #include <string>
+#include <unordered_map>
 
 #include "cgen/vcd.h"
 #include "eventgen/eventgen.h"
@@ -11,10 +12,10 @@
 namespace eventgen {
 namespace {
 
-cgen::VcdSignal signal_of(const network* top, const net* n)
+// `input` is the net's place among the primary inputs, or -1.
+cgen::VcdSignal signal_of(const net* n, int input)
 {
-    for (int i = 0; i < top->input_count; ++i)
-        if (top->netlist[i] == n) return {n->name(), n->width, "New[" + std::to_string(i) + "]", cgen::VcdType::ulong};
+    if (input >= 0) return {n->name(), n->width, "New[" + std::to_string(input) + "]", cgen::VcdType::ulong};
     if (gate_driven(n))
         return {n->name(), n->width, "G[" + std::to_string(n->driver(0)->mark) + "].Value", cgen::VcdType::ulong};
     if (n->output_count > 0) {
@@ -30,8 +31,15 @@ cgen::VcdSignal signal_of(const network* top, const net* n)
 
 void write_waveform_support(network* top, std::FILE* out)
 {
+    std::unordered_map<const net*, int> inputs;
+    for (int i = 0; i < top->input_count; ++i) inputs.emplace(top->netlist[i], i);
+    const std::vector<const net*> nets = cgen::vcd_nets(top);
     std::vector<cgen::VcdSignal> signals;
-    for (const net* n : cgen::vcd_nets(top)) signals.push_back(signal_of(top, n));
+    signals.reserve(nets.size());
+    for (const net* n : nets) {
+        auto input = inputs.find(n);
+        signals.push_back(signal_of(n, input == inputs.end() ? -1 : input->second));
+    }
     cgen::write_vcd_support(out, "cktevent", top->name(), signals);
 }
 

@@ -24,7 +24,9 @@ template <class Variable>
 std::vector<cgen::VcdSignal> net_signals(network* nw, Variable variable)
 {
     std::vector<cgen::VcdSignal> signals;
-    for (const net* n : cgen::vcd_nets(nw)) {
+    const std::vector<const net*> nets = cgen::vcd_nets(nw);
+    signals.reserve(nets.size());
+    for (const net* n : nets) {
         if (n->flags & (CZERO | CONE))
             signals.push_back(cgen::vcd_constant_signal(n->name(), n->width, !(n->flags & CZERO)));
         else

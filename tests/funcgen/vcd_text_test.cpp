@@ -70,4 +70,22 @@ TEST(VcdText, HeaderNestsScopesByPrefix)
               "$enddefinitions $end\n");
 }
 
+// A circuit with N calls gives the top scope N inner scopes; finding each
+// signal's scope must not compare its name with every sibling's (that made
+// a million-gate hierarchy quadratic). Counted, not timed.
+TEST(VcdText, HeaderWorkGrowsLinearlyWithSiblingScopes)
+{
+    auto comparisons = [](int calls) {
+        std::vector<cgen::VcdSignal> signals;
+        for (int k = 0; k < calls; ++k)
+            for (const char* net : {"t1", "t2", "y"}) signals.push_back({"u" + std::to_string(k) + "." + net, 1, ""});
+        std::string header = cgen::vcd_header("cktfunc", "top", signals);
+        EXPECT_NE(header.find("$scope module u" + std::to_string(calls - 1) + " $end"), std::string::npos);
+        return cgen::vcd_header_comparisons();
+    };
+    const std::size_t small = comparisons(1000), large = comparisons(10000);
+    EXPECT_GT(small, 0u);
+    EXPECT_LE(large, 12 * small) << small << " comparisons for 1 000 calls, " << large << " for 10 000";
+}
+
 }  // namespace
