@@ -6,6 +6,8 @@ install(TARGETS ${CKT_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The run-time library goes where the installed cktfunc looks for it.
 install(TARGETS cktdriver ARCHIVE DESTINATION ${CKT_LIBRARY_DIR})
 install(FILES ${SRC}/stimulus/runtime/cktdriver.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ckt)
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/tools/coverage_curve.py DESTINATION ${CMAKE_INSTALL_BINDIR}
+  RENAME ckt-coverage-curve)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
@@ -17,6 +19,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 # The compilers run the host C compiler on what they write.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "gcc, libc6-dev, libstdc++6, libgcc-s1")
+# ckt-coverage-curve is a Python program that draws with gnuplot.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3, gnuplot-nox")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # cktcompiler_VERSION_ARCH.deb
 set(CPACK_STRIP_FILES ON)

@@ -116,3 +116,5 @@ cat "$report"
 mkdir -p "$(dirname "$page")"
 "$here/page.sh" "$report" "$run_date" "$command_line" "$simulators" "$vectors" "$repeat" > "$page"
 echo "compare: wrote $page" >&2
+python3 "$root/bench/charts.py" "$page" "$(dirname "$page")/charts" ||
+    echo "compare: no charts (is gnuplot installed?)" >&2

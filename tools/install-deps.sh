@@ -18,6 +18,7 @@ command -v bison >/dev/null || need+=(bison)
 command -v vcd2fst >/dev/null || need+=(gtkwave)
 command -v parallel >/dev/null || need+=(parallel)  # the fault-slice test
 command -v python3 >/dev/null || need+=(python3)  # the include-cycle check
+command -v gnuplot >/dev/null || need+=(gnuplot-nox)  # coverage curves and charts
 if [ "${1:-}" = "--compare" ]; then
     command -v iverilog >/dev/null || need+=(iverilog)
     command -v verilator >/dev/null || need+=(verilator)
