@@ -29,6 +29,7 @@ check_tree() {
     [ -f "$prefix/lib/ckt/libcktdriver.a" ] || fail "$label: no run-time library"
     [ -f "$prefix/include/ckt/cktdriver.h" ] || fail "$label: no run-time library header"
     [ -f "$prefix/share/doc/cktcompiler/README.md" ] || fail "$label: no README"
+    "$bin/ckt-coverage-curve" --help > /dev/null || fail "$label: ckt-coverage-curve --help"
 
     local run=$work/run-$label
     mkdir -p "$run"
