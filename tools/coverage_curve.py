@@ -105,7 +105,7 @@ def parse_arguments(argv):
             print(__doc__)
             sys.exit(0)
         if word == "--version":
-            print(f"{PROGRAM} 1.0")
+            print(f"{PROGRAM} (cktcompiler) 1.0.0")
             sys.exit(0)
         if word == "--png":
             options.png = True
