@@ -43,6 +43,9 @@ def read_report(path):
         words = line.split()
         if not words or words[0].startswith(("*", "#")):
             continue
+        # A sliced fault simulation's report opens with the slice it holds.
+        if listed == 0 and words[0] == "slice" and len(words) > 1 and "/" in words[1]:
+            continue
         if len(words) >= 4 and words[3] in OUTCOMES:
             if summary:
                 raise ReportError(f"{path}:{number}: a fault line after the summary: {line}")

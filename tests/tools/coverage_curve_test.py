@@ -73,6 +73,11 @@ class CoverageCurve(unittest.TestCase):
             # The legend's sample line adds two points.
             self.assertEqual(len(re.findall(r"[\d.]+,[\d.]+", path)), vectors + 2)
 
+    def test_a_slice_report_is_a_fault_report(self):
+        self.write("slice.rep", "slice 1/2 of 10 faults, 40 vectors\n" + SIMULATOR_REPORT)
+        result = run("-o", "out.svg", "slice.rep", cwd=self.work)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
     def test_png_on_request(self):
         self.write("sim.rep", SIMULATOR_REPORT)
         result = run("--png", "-o", "out.png", "sim.rep", cwd=self.work)
