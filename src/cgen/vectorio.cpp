@@ -29,7 +29,10 @@ bool is_digit(int c) { return (c >= '1' && c <= '9') || (c >= 'a' && c <= 'f') |
 bool ends_field(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\0' || c == ','; }
 int one(int) { return 1; }
 
-const char* const head = R"(#include <errno.h>
+// Starts on a line of its own: the text before it may end without a line
+// end (a PLA function does).
+const char* const head = R"(
+#include <errno.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
