@@ -285,7 +285,8 @@ TEST_F(FaultSim, SlicesListTheirShareOfTheFaults)
     }
     char line[64];
     std::snprintf(line, sizeof line, "coverage %d/%d %.1f%%\n", detected, listed, 100.0 * detected / listed);
-    EXPECT_EQ(report(description(c), vectors, {"--slice", "2/3"}), second + line);
+    const std::string head = "slice 2/3 of " + std::to_string(lines.size()) + " faults, 6 vectors\n";
+    EXPECT_EQ(report(description(c), vectors, {"--slice", "2/3"}), head + second + line);
 
     std::string sim = build(description(c), {"-F"});
     for (const char* bad : {"0/3", "4/3", "1/0", "2", "x/y"}) {
