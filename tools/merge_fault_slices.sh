@@ -35,8 +35,8 @@ awk -v slices=$# -v name="$name" '
     function check_end(k, file) {
         if (!covered[k]) refuse(file ": incomplete, no coverage line at its end")
         want = total >= k ? int((total - k) / slices) + 1 : 0
-        if (count[k] != want)
-            refuse(file ": incomplete, " count[k] " fault lines where slice " k "/" slices " of " total " faults has " want)
+        if (count[k] + 0 != want)
+            refuse(file ": incomplete, " count[k] + 0 " fault lines where slice " k "/" slices " of " total " faults has " want)
     }
     FNR == 1 {
         if (k) check_end(k, file_of[k])
