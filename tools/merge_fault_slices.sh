@@ -10,6 +10,10 @@
 # order, each complete: its fault lines, all of them, then its coverage line.
 set -euo pipefail
 name=$(basename "$0")
+if [ "${1:-}" = "--version" ]; then
+    echo "$name (cktcompiler) 1.0.0"
+    exit 0
+fi
 if [ $# -lt 1 ] || [ "${1:-}" = "--help" ]; then
     echo "usage: $name slice1-report ... sliceN-report (in slice order)" >&2
     [ "${1:-}" = "--help" ] && exit 0
