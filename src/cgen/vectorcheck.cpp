@@ -38,25 +38,41 @@ static void vchk_note(int kind)
 }
 
 /* Fields as the readers take them: blanks and tabs around, an optional
-   comma after; only the fields of the inputs are checked. */
+   comma after; only the fields of the inputs are checked. vchk_class
+   gives a hex digit's bit length (0 to 4), 5 for any other character
+   inside a field, 6 for a character that ends one. */
 static void vchk_line(const char *p)
 {
-   int i, odd = 0, wide = 0;
-   for (i = 0; i < VCHK_INPUTS; i++)
+   int i = 0, odd = 0, wide = 0;
+   /* The common line of fields 0 and 1 and single blanks takes the short
+      loop (such a field fits any input); from the first field that
+      differs on, the general one, after the rest of the last separator. */
+   while (i < VCHK_INPUTS && vchk_class[(unsigned char)p[0]] <= 1 && (p[1] == ' ' || p[1] == '\0'))
    {
-      int bits = 0;
+      i++;
+      p += p[1] == ' ' ? 2 : 1;
+   }
+   if (i > 0)
+   {
+      while (*p == ' ' || *p == '\t') p++;
+      if (*p == ',') p++;
+   }
+   for (; i < VCHK_INPUTS; i++)
+   {
+      int bits = 0, c;
       while (*p == ' ' || *p == '\t') p++;
       if (*p == '\0' || *p == '\n') break;
-      for (; *p && *p != ' ' && *p != '\t' && *p != '\n' && *p != ','; p++)
+      while ((c = vchk_class[(unsigned char)*p]) < 6)
       {
-         int c = (unsigned char)*p, d = 0;
-         if (c >= '0' && c <= '9') d = c - '0';
-         else if ((c | 32) >= 'a' && (c | 32) <= 'f') d = (c | 32) - 'a' + 10;
-         else odd = 1;
-         if (bits) bits += 4;
-         else while (d >> bits) bits++;
+         if (c == 5)
+         {
+            odd = 1;
+            c = 0;
+         }
+         bits = bits ? bits + 4 : c;
+         p++;
       }
-      if (bits > vchk_width[i]) wide = 1;
+      wide |= bits > vchk_width[i];
       while (*p == ' ' || *p == '\t') p++;
       if (*p == ',') p++;
    }
@@ -88,6 +104,20 @@ static void vchk_refuse(const char *arg, const char *usage)
 }
 )C";
 
+// A character's class in vchk_class.
+int char_class(int c)
+{
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\0' || c == ',') return 6;
+    int value = -1;
+    if (c >= '0' && c <= '9') value = c - '0';
+    if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+    if (value < 0) return 5;
+    int bits = 0;
+    while (value >> bits) ++bits;
+    return bits;
+}
+
 }  // namespace
 
 void write_vector_check(std::FILE* out, network* nw)
@@ -101,6 +131,9 @@ void write_vector_check(std::FILE* out, network* nw)
     std::string widths;
     for (int k = 0; k < n; ++k) widths += std::to_string(nw->inputs()[k]->width) + ",";
     std::fprintf(out, "static const unsigned char vchk_width[VCHK_INPUTS + 1] = {%s0};\n", widths.c_str());
+    std::string table = "static const unsigned char vchk_class[256] = {";
+    for (int c = 0; c < 256; ++c) table += (c % 32 ? "," : c ? ",\n   " : "\n   ") + std::to_string(char_class(c));
+    std::fprintf(out, "%s\n};\n", table.c_str());
     std::fputs(check_text, out);
 }
 

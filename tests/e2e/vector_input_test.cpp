@@ -109,7 +109,11 @@ TEST_P(VectorInput, EachKindOfMistakeWarnsOnceAtTheEnd)
     got = run("0 0 0 0\n1 0 3 0\n1 0 1 0\n");
     EXPECT_EQ(got.err, "t: warning: a value wider than its input (its high bits dropped): 1 vector line, the first "
                        "is vector 1 (counting from 0)\n");
-    EXPECT_EQ(run("1 0 1 0\n1 0 1 0 ff\n* only extra fields are not checked\n").err, "");
+    // Separators of every form, and fields beyond the inputs, are no mistake.
+    EXPECT_EQ(run("1 0 1 0\n1 0 1 0 ff\n1 ,0 1 1\n1,0,1,1\n1\t0 , 1 1 \n0 0 0 00001\n").err, "");
+    got = run("1 ,0 ,1\n1 1 ,,1\n");
+    EXPECT_EQ(got.err, "t: warning: fewer fields than the inputs (missing ones read as 0): 1 vector line, the first "
+                       "is vector 0 (counting from 0)\n");
 }
 
 TEST_P(VectorInput, ArgumentsItDoesNotTakeAreRefused)
