@@ -136,6 +136,16 @@ TEST_P(Compilers, LetterWordsKeepTheirMeaning)
     EXPECT_NE(r.err.find("--output needs a name"), std::string::npos) << r.err;
 }
 
+// At a terminal without a file name the compilers say where they read;
+// `script` gives them one. From a pipe they stay silent (checked elsewhere).
+TEST_P(Compilers, TerminalWithoutFileNameGetsANote)
+{
+    if (run_program({"script", "--version"}).status != 0) GTEST_SKIP() << "no script command";
+    RunResult r = run_program({"script", "-qec", GetParam(), "/dev/null"}, "", dir_);
+    const std::string name = fs::path(GetParam()).filename().string();
+    EXPECT_NE(r.out.find(name + ": reading the description from standard input"), std::string::npos) << r.out;
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, Compilers, testing::Values(CKTFUNC_PATH, CKTEVENT_PATH),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return fs::path(info.param).filename().string();
