@@ -3,4 +3,4 @@
 // itself (plaword lines), so the text passes through unchanged.
 #include "textcopy.h"
 
-int main() { return copy_stream(stdin, stdout) ? 0 : 1; }
+int main(int argc, char** argv) { return pass_through_main(argc, argv, "arrayprep", "PLA words"); }

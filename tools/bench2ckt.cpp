@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "cmd/driver/usage.h"
+
 namespace {
 
 struct Gate {
@@ -192,10 +194,11 @@ std::string base_name(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3) {
-        std::cerr << "usage: bench2ckt file.bench [circuit-name]\n";
-        return 2;
-    }
+    const ProgramUsage usage{"bench2ckt", "FILE.bench [CIRCUIT-NAME]",
+                             "Converts an ISCAS .bench netlist into the circuit description language on standard output.",
+                             {"--help     print this help and exit", "--version  print the version and exit"}};
+    check_arguments(usage, argc, argv);
+    if (argc < 2 || argc > 3) refuse_usage(usage, "a .bench file (and optionally a circuit name) is needed");
     std::ifstream in(argv[1]);
     if (!in) {
         std::cerr << "bench2ckt: cannot open " << argv[1] << "\n";

@@ -17,6 +17,7 @@
 // that are not plain identifiers, or that are Verilog or C++ words, are
 // renamed consistently in all three outputs.
 #include "bench_netlist.h"
+#include "cmd/driver/usage.h"
 
 #include <fstream>
 #include <iostream>
@@ -246,6 +247,12 @@ std::string module_name(const std::string& path) {
 
 int main(int argc, char** argv) {
     std::string mode = "module", path;
+    const ProgramUsage usage{"bench2v", "[--icarus|--verilator] FILE.bench",
+                             "Converts a combinational .bench netlist into a structural Verilog module.",
+                             {"--icarus     also write an Icarus Verilog test bench reading simulator vectors",
+                              "--verilator  also write a C++ main for Verilator reading simulator vectors",
+                              "--help       print this help and exit", "--version    print the version and exit"}};
+    check_arguments(usage, argc, argv, {"--icarus", "--verilator"});
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
         if (arg == "--icarus" || arg == "--verilator")
@@ -253,9 +260,9 @@ int main(int argc, char** argv) {
         else if (!arg.empty() && arg[0] != '-' && path.empty())
             path = arg;
         else
-            die("usage: bench2v [--icarus|--verilator] FILE.bench");
+            refuse_usage(usage, "one .bench file is needed");
     }
-    if (path.empty()) die("usage: bench2v [--icarus|--verilator] FILE.bench");
+    if (path.empty()) refuse_usage(usage, "one .bench file is needed");
     std::ifstream in(path);
     if (!in) die("cannot open " + path);
     bench::Netlist nl;

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "cgen/ctext.h"
+#include "cmd/driver/usage.h"
 
 namespace {
 
@@ -238,10 +239,12 @@ void write_driver_file(std::ostream& out, const Stimulus& s)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fputs("usage: driver DRIVERFILE < input > description\n", stderr);
-        return 2;
-    }
+    const ProgramUsage usage{"driver", "DRIVERFILE < INPUT > DESCRIPTION",
+                             "Takes the stimulus section out of a description and writes it to DRIVERFILE as the "
+                             "simulator's main part; used by cktfunc -n.",
+                             {"--help     print this help and exit", "--version  print the version and exit"}};
+    check_arguments(usage, argc, argv);
+    if (argc != 2) refuse_usage(usage, "one driver file name is needed");
     Stimulus stimulus;
     SectionReader reader(stimulus);
     bool found = false, inside = false;

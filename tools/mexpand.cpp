@@ -12,6 +12,8 @@
 #include <iostream>
 #include <string>
 
+#include "cmd/driver/usage.h"
+
 namespace {
 
 constexpr int kMaxDepth = 16;
@@ -75,6 +77,11 @@ int main(int argc, char** argv)
     const char* input = nullptr;
     const char* output = nullptr;
     std::string library = ".";
+    const ProgramUsage usage{"mexpand", "-m MACRODIR FILE [-o OUT]",
+                             "Copies FILE, replacing each line 'include NAME' by the file NAME of MACRODIR, expanded alike.",
+                             {"-m MACRODIR  the folder of the macro files", "-o OUT       write to OUT (default: standard output)",
+                              "--help       print this help and exit", "--version    print the version and exit"}};
+    check_arguments(usage, argc, argv, {}, {"-m", "-o"});
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-m") == 0 && i + 1 < argc)
             library = argv[++i];
@@ -83,10 +90,7 @@ int main(int argc, char** argv)
         else if (!input)
             input = argv[i];
     }
-    if (!input) {
-        std::fputs("usage: mexpand -m MACRODIR FILE -o OUT\n", stderr);
-        return 2;
-    }
+    if (!input) refuse_usage(usage, "no input file");
     std::ifstream in(input, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "mexpand: can't open %s\n", input);

@@ -224,11 +224,12 @@ static void vcd_open(int argc, char **argv)
    time_t now;
    char *date;
 
+   vchk_start(argv[0]);
    for (i = 1 ; i < argc ; i++)
    {
       if (strcmp(argv[i], "--vcd") != 0)
       {
-         continue;
+         vchk_refuse(argv[i], "[--vcd FILE] < VECTORS");
       }
       if (i + 1 >= argc)
       {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cgen/vectorcheck.h"
+
 namespace cgen {
 namespace {
 
@@ -29,7 +31,10 @@ bool is_digit(int c) { return (c >= '1' && c <= '9') || (c >= 'a' && c <= 'f') |
 bool ends_field(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\0' || c == ','; }
 int one(int) { return 1; }
 
-const char* const head = R"(#include <errno.h>
+// Starts on a line of its own: the text before it may end without a line
+// end (a PLA function does).
+const char* const head = R"(
+#include <errno.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -98,6 +103,7 @@ static inline char *vin_next(size_t *len)
    *end = '\0';
    *len = (size_t)(end - start);
    vin_pos = (size_t)(end - vin_buf) + 1;
+   vchk_crlf(start, len);
    return start;
 }
 
@@ -132,6 +138,7 @@ static inline int vin_kind(const char *line, size_t len)
       return VIN_ECHO;
    }
    vin_first = 1;
+   vchk_line(line);
    return VIN_VECTOR;
 }
 
@@ -186,9 +193,10 @@ static inline void vin_fields(const char *p, uint32_t *values, int n)
 
 }  // namespace
 
-void write_vector_io(std::FILE* out)
+void write_vector_io(std::FILE* out, network* nw)
 {
     std::fputs(head, out);
+    write_vector_check(out, nw);
     std::fputs(byte_table("vin_digit", is_digit, digit_value).c_str(), out);
     std::fputs(byte_table("vin_stop", ends_field, one).c_str(), out);
     std::fputs(body, out);

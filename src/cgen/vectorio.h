@@ -21,10 +21,13 @@
 
 #include <cstdio>
 
+#include "model/records.h"
+
 namespace cgen {
 
-// The #include lines and the functions above.
-void write_vector_io(std::FILE* out);
+// The #include lines, the vector-line checks for the inputs of `nw`
+// (cgen/vectorcheck.h) and the functions above.
+void write_vector_io(std::FILE* out, network* nw);
 
 // The head of a main program's vector loop: takes the next line, ends the
 // run at the end of input or a quit line, echoes comment and empty lines.

@@ -46,8 +46,8 @@ void write_print_outputs(const network* top, std::FILE* out)
 void write_fast_main_program(network* top, std::FILE* out)
 {
     if (cktbad || !top) return;
+    cgen::write_vector_io(out, top);
     write_waveform_support(top, out);
-    cgen::write_vector_io(out);
     std::fputs(hex_text, out);
     const std::optional<funcgen::BitPlan> plan = plan_mixed_simulation(top);
     if (plan) write_mixed_simulation(top, *plan, out);

@@ -3,6 +3,7 @@
 // the outputs.
 #include <cstdio>
 
+#include "cgen/vectorcheck.h"
 #include "eventgen/eventgen.h"
 #include "eventgen/flipflops.h"
 #include "eventgen/shadows.h"
@@ -61,6 +62,7 @@ void write_main(network* top, std::FILE* out)
 void write_main_program(network* top, std::FILE* out)
 {
     if (cktbad || !top) return;
+    cgen::write_vector_check(out, top);
     write_waveform_support(top, out);
     write_main(top, out);
     write_line_reader(out);

@@ -50,6 +50,7 @@ void write_line_reader(std::FILE* out)
                "   }\n"
                "   while (c != EOF && c != '\\n');\n"
                "   buf[len] = '\\0';\n"
+               "   vchk_crlf(buf, &len);\n"
                "   return buf;\n"
                "}\n\n",
                out);
@@ -79,7 +80,8 @@ void write_getvec(int n, std::FILE* out)
                "      {\n"
                "\t return 0;\n"
                "      }\n"
-               "   }\n",
+               "   }\n"
+               "   vchk_line(buf);\n",
                out);
     std::fprintf(out, "   for (i=0 ; i<%d ; i++)\n", n);
     std::fputs("   {\n"

@@ -25,5 +25,7 @@ void shifter_code(gate* g, int W, std::FILE* out);
 void register_code(gate* g, int W, std::FILE* out, int phase);
 void counter_code(gate* g, int W, std::FILE* out, int phase);
 void ram_code(gate* g, int W, std::FILE* out, int phase);
+// True for a RAM whose storage is allocated in pages (malloc and exit).
+bool is_paged_ram(const gate* g);
 
 }  // namespace funcgen

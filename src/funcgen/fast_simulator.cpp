@@ -77,7 +77,7 @@ static void vout_hex(char *o, uint32_t value, int digits)
 
 void write_scalar_main(network* nw, std::FILE* out)
 {
-    cgen::write_vector_io(out);
+    cgen::write_vector_io(out, nw);
     write_waveform_support(nw, out);
     std::fputs(hex_text, out);
     std::fprintf(out, "\nstatic uint32_t fv_in[%d];\n\n", nw->input_count > 0 ? nw->input_count : 1);
@@ -102,7 +102,7 @@ void write_fast_simulator(network* nw, std::FILE* out)
     if (fits_bit_parallel(nw)) {
         if (std::optional<BitPlan> plan = plan_bit_parallel(nw)) {
             std::fputs("/* bit-parallel simulator: 64 vectors per pass */\n", out);
-            cgen::write_vector_io(out);
+            cgen::write_vector_io(out, nw);
             BitCode form = code_form(*plan);
             write_bit_network(*plan, form, out);
             write_bit_main(nw, *plan, form, out);

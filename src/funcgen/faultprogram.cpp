@@ -295,21 +295,33 @@ static void fs_sequential(void)
 }
 
 /* --slice K/N: only faults K-1, K-1+N, K-1+2N, ... of the list. */
+static long fs_slice = 1, fs_slices = 1;
+
 static void fs_choose(int argc, char **argv)
 {
-   long k = 1, n = 1;
-   int f;
-   if (argc == 3 && strcmp(argv[1], "--slice") == 0)
+   int f, i;
+   vchk_start(argv[0]);
+   for (i = 1; i < argc; i++)
    {
+      const char *value = 0;
       char *end;
-      k = strtol(argv[2], &end, 10);
-      if (*end == '/') n = strtol(end + 1, &end, 10);
-      if (*end != '\0' || n < 1 || k < 1 || k > n) argc = 0;
-   }
-   if (argc != 1 && argc != 3)
-   {
-      fputs("usage: simulator [--slice K/N] < vectors\n", stderr);
-      exit(2);
+      if (strcmp(argv[i], "--slice") == 0 && i + 1 < argc)
+         value = argv[++i];
+      else if (strncmp(argv[i], "--slice=", 8) == 0)
+         value = argv[i] + 8;
+      else if (strcmp(argv[i], "--slice") != 0)
+         vchk_refuse(argv[i], "[--slice K/N] < VECTORS");
+      if (value)
+      {
+         fs_slice = strtol(value, &end, 10);
+         if (*end == '/') fs_slices = strtol(end + 1, &end, 10);
+      }
+      if (!value || *end != '\0' || fs_slices < 1 || fs_slice < 1 || fs_slice > fs_slices)
+      {
+         fprintf(stderr, "%s: --slice needs K/N with 1 <= K <= N\n", vchk_program);
+         fprintf(stderr, "usage: %s [--slice K/N] < VECTORS\n", vchk_program);
+         exit(2);
+      }
    }
    fs_found = malloc(sizeof(long) * (FS_FAULTS + 1));
    fs_chosen = malloc(FS_FAULTS + 1);
@@ -321,7 +333,7 @@ static void fs_choose(int argc, char **argv)
    for (f = 0; f < FS_FAULTS; f++)
    {
       fs_found[f] = -1;
-      fs_chosen[f] = f % n == k - 1;
+      fs_chosen[f] = f % fs_slices == fs_slice - 1;
    }
 }
 
@@ -335,6 +347,9 @@ int main(int argc, char **argv)
       fs_sequential();
    else
       fs_combinational();
+   /* A slice names itself, so that the merge step can check its inputs. */
+   if (fs_slices > 1 || argc > 1)
+      printf("slice %ld/%ld of %d faults, %ld vectors\n", fs_slice, fs_slices, FS_FAULTS, fs_vector_count);
    for (f = 0; f < FS_FAULTS; f++)
    {
       if (!fs_chosen[f]) continue;

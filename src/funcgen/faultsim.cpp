@@ -98,7 +98,7 @@ void write_fault_simulator(network* nw, std::FILE* out)
     FaultPlan plan = plan_faults(nw);
     if (cktbad) return;
     std::fputs("/* fault simulator: stuck-at faults on gate pins */\n", out);
-    cgen::write_vector_io(out);
+    cgen::write_vector_io(out, nw);
     write_tables(plan, out);
     std::fputs(fault_program_text, out);
 }

@@ -2,6 +2,7 @@
 // reads one line of hexadecimal fields into the primary inputs, putvec
 // prints the primary outputs, xtoi converts one field. getvec reads lines of
 // any length through getvecline, which grows its buffer as a line needs.
+#include "cgen/vectorcheck.h"
 #include "funcgen/fragments.h"
 #include "funcgen/funcgen.h"
 #include "model/globals.h"
@@ -49,7 +50,8 @@ void write_getvecline(std::FILE* out)
                       "\t    fputs(\"Out of memory reading a vector line\\n\",stderr);\n", "\t    exit(1);\n",
                       "\t }\n", "      }\n", "      c = getc(ifile);\n", "      if (c == EOF)\n", "      {\n",
                       "\t break;\n", "      }\n", "      (*buf)[used++] = (char)c;\n", "      if (c == '\\n')\n",
-                      "      {\n", "\t break;\n", "      }\n", "   }\n", "   (*buf)[used] = '\\0';\n", "}\n\n"});
+                      "      {\n", "\t break;\n", "      }\n", "   }\n", "   (*buf)[used] = '\\0';\n",
+                      "   vchk_crlf(*buf,&used);\n", "}\n\n"});
 }
 
 void write_getvec(network* nw, std::FILE* out)
@@ -65,7 +67,7 @@ void write_getvec(network* nw, std::FILE* out)
                       "   if (buf[0]=='q'&&buf[1]=='u'&&buf[2]=='i'&&buf [3]=='t')\n", "   {\n", "      return 0;\n",
                       "   }\n", "   while (buf[0]=='*' || buf[0]=='\\n')\n", "   {\n", "      fputs(buf,ofile);\n",
                       "      getvecline(&buf,&size,ifile);\n", "      if (feof(ifile))\n", "      {\n", "\t return 0;\n",
-                      "      }\n", "   }\n"});
+                      "      }\n", "   }\n", "   vchk_line(buf);\n"});
     clear_vector(out, n);
     std::fputs("   cvp = buf;\n", out);
     std::fprintf(out, "   for (i=0 ; i<%d ; i++)\n", n);
@@ -119,6 +121,7 @@ void write_xtoi(std::FILE* out)
 void write_main_program(network* nw, std::FILE* out)
 {
     if (cktbad || !nw) return;
+    cgen::write_vector_check(out, nw);
     write_waveform_support(nw, out);
     write_main(nw, out);
     write_getvec(nw, out);

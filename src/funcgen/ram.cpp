@@ -5,6 +5,7 @@
 #include "funcgen/blockrules.h"
 #include "funcgen/blocks.h"
 #include "model/dictionary.h"
+#include "model/program.h"
 #include "model/space.h"
 
 namespace funcgen {
@@ -123,6 +124,11 @@ void plain_access(const gate* g, std::FILE* out)
 }
 
 }  // namespace
+
+bool is_paged_ram(const gate* g)
+{
+    return g->type == codes().ram && g->input_count > 0 && g->pins[0] && g->pins[0]->width > plain_address_limit;
+}
 
 void ram_code(gate* g, int, std::FILE* out, int phase)
 {

@@ -4,6 +4,8 @@
 // A large network's evaluation is split into functions of bounded size,
 // called in order from the network function, so that the C compiler's time
 // stays linear in the design.
+#include <algorithm>
+
 #include "cgen/ctext.h"
 #include "cgen/textbuffer.h"
 #include "funcgen/blocks.h"
@@ -90,6 +92,8 @@ void write_simulator(network* nw, std::FILE* out)
 {
     if (cktbad || !nw) return;
     std::fputs("#include <stdio.h>\n\n", out);
+    // The page accesses of a wide RAM call malloc and exit.
+    if (std::any_of(nw->gatelist.begin(), nw->gatelist.end(), is_paged_ram)) std::fputs("#include <stdlib.h>\n", out);
     declare_nets(nw, out);
     declare_states(nw, out);
     // A width the generator cannot hold has been reported: gate code would

@@ -71,7 +71,7 @@ TEST(Bench2v, RefusesNetlistsItCannotConvert) {
         EXPECT_EQ(r.out, "") << "no partial module on error";
     }
     EXPECT_EQ(run_program({bench2v, "/nonexistent/x.bench"}).status, 1);
-    EXPECT_EQ(run_program({bench2v, "--vhdl", "x.bench"}).status, 1);
+    EXPECT_EQ(run_program({bench2v, "--vhdl", "x.bench"}).status, 2) << "a usage error";
 }
 
 TEST(Bench2v, VerilatorHarnessSetsEveryInputAndPrintsOutputsWithCommas) {

@@ -285,7 +285,8 @@ TEST_F(FaultSim, SlicesListTheirShareOfTheFaults)
     }
     char line[64];
     std::snprintf(line, sizeof line, "coverage %d/%d %.1f%%\n", detected, listed, 100.0 * detected / listed);
-    EXPECT_EQ(report(description(c), vectors, {"--slice", "2/3"}), second + line);
+    const std::string head = "slice 2/3 of " + std::to_string(lines.size()) + " faults, 6 vectors\n";
+    EXPECT_EQ(report(description(c), vectors, {"--slice", "2/3"}), head + second + line);
 
     std::string sim = build(description(c), {"-F"});
     for (const char* bad : {"0/3", "4/3", "1/0", "2", "x/y"}) {
@@ -323,6 +324,50 @@ TEST_F(FaultSim, SlicesRunInParallelMergeIntoTheSingleRun)
         EXPECT_EQ(sliced.out, single.out) << c.what;
         EXPECT_NE(read_file(dir + "/slice4.txt"), read_file(dir + "/slice1.txt")) << c.what;
     }
+}
+
+// The merge step takes only the complete slices of one run, in order; each
+// refusal says what is wrong.
+TEST_F(FaultSim, MergeRefusesReportsThatAreNotTheSlicesOfOneRun)
+{
+    TestCircuit c = combinational();
+    std::string sim = build(description(c), {"-F"});
+    ASSERT_FALSE(sim.empty());
+    const std::string dir = fs::path(sim).parent_path().string();
+    const std::string vectors = random_vectors(4, c.inputs.size(), 8);
+    for (int k = 1; k <= 3; ++k)
+        write_file(dir + "/s" + std::to_string(k), run_program({sim, "--slice", std::to_string(k) + "/3"}, vectors).out);
+    write_file(dir + "/other3", run_program({sim, "--slice", "3/3"}, random_vectors(4, c.inputs.size(), 5)).out);
+    std::string third = read_file(dir + "/s3");
+    write_file(dir + "/cut3", third.substr(0, third.rfind("coverage")));
+    write_file(dir + "/short3", third.substr(0, third.find('\n') + 1) + third.substr(third.rfind("coverage")));
+    write_file(dir + "/plain", run_program({sim}, vectors).out);
+    write_file(dir + "/empty", "");
+    const std::string merge = SOURCE_DIR "/tools/merge_fault_slices.sh";
+    struct Case {
+        std::vector<std::string> files;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"s2", "s1", "s3"}, "s2: slice 2/3 given in place 1"},
+        {{"s1", "s2"}, "s1: slice 1/3 of 3 slices, but 2 reports were given"},
+        {{"s1", "s2", "other3"}, "other3: from another run"},
+        {{"s1", "s2", "cut3"}, "cut3: incomplete, no coverage line"},
+        {{"s1", "s2", "short3"}, "short3: incomplete, 0 fault lines"},
+        {{"plain"}, "plain: not a slice report"},
+        {{"s1", "empty", "s3"}, "empty: empty"},
+    };
+    for (const Case& k : cases) {
+        std::vector<std::string> argv{merge};
+        argv.insert(argv.end(), k.files.begin(), k.files.end());
+        RunResult r = run_program(argv, "", dir);
+        EXPECT_EQ(r.status, 1) << k.says;
+        EXPECT_EQ(r.out, "") << k.says;
+        EXPECT_NE(r.err.find(k.says), std::string::npos) << r.err;
+    }
+    RunResult merged = run_program({merge, "s1", "s2", "s3"}, "", dir);
+    EXPECT_EQ(merged.status, 0) << merged.err;
+    EXPECT_EQ(merged.out, read_file(dir + "/plain"));
 }
 
 // The two methods, 64 vectors per word with faults followed one by one, and

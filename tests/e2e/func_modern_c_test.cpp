@@ -37,12 +37,13 @@ std::string random_vectors(int inputs, int lines, unsigned seed)
 struct Fixture {
     const char* name;
     std::string description;
-    int inputs;         // fields per vector line
-    bool prep = false;  // compiled with -n (stimulus section, run-time library)
+    int inputs;          // fields per vector line
+    bool prep = false;   // compiled with -n (stimulus section, run-time library)
+    bool faults = false; // one-bit gates and flip-flops only: also built with -F
 };
 
-// State machine, ROM, PLA, blocks, flip-flops and a stimulus section: every
-// kind of text cktfunc writes.
+// State machine, ROM, PLA, every block, gate and flip-flop type and a
+// stimulus section: every kind of text cktfunc writes.
 std::vector<Fixture> fixtures()
 {
     return {
@@ -100,6 +101,35 @@ std::vector<Fixture> fixtures()
          "mem: circuit\n inputs a, d, w\n outputs q\n wire a, width=8\n wire d, width=8\n wire q, width=8\n"
          " ram (a,d,w),q\n endcircuit\n",
          15},
+        {"coders",
+         "top: circuit\n inputs s1, s0, c, i0, i1, i2, i3, w, n\n outputs y0, y1, y2, y3, dw, e1, e0, r, l\n"
+         " wire c, width=3\n wire dw, width=8\n wire w, width=8\n wire n, width=3\n wire r, width=8\n"
+         " wire l, width=8\n"
+         " decoder (s1,s0),(y0,y1,y2,y3)\n decoder c,dw\n encoder (i0,i1,i2,i3),(e1,e0)\n"
+         " shifter (w,n),r,control=(right,rotate)\n shifter (w,n),l,control=left\n endcircuit\n",
+         9},
+        {"gates",
+         "top: circuit\n inputs a, b, c, d, e, k, j, s, r\n"
+         " outputs o1, o2, o3, o4, o5, o6, q1, q2, q3, q4, q5, q6, q7, q8, q9, q10, q11, q12, q13, q14, q15, q16\n"
+         " aoi22 (a,b,c,d),o1\n oai21 (a,b,c),o2\n bufi a,o3\n tgate (a,e,b),o4\n buf a,o5\n tbufi (b,e,c),o6\n"
+         " dff (a,k),q1\n dff1 (a,k,j),q2\n dff2 (a,k,j,s),q3\n dff3 (a,k,j,s),q4\n dff4 (a,k,j,s,r),q5\n"
+         " rsff (s,r),q6\n jkff (j,a,k),q7\n jkff1 (j,a,k,s),q8\n jkff2 (j,a,k,s,r),q9\n jkff3 (j,a,k,s,r),q10\n"
+         " jkff4 (j,a,k,c,s,r),q11\n tff (a,k),q12\n tff1 (a,k,j),q13\n tff2 (a,k,j,s),q14\n tff3 (a,k,j,s),q15\n"
+         " tff4 (a,k,j,s,r),q16\n endcircuit\n",
+         9},
+        // an address wider than 12 bits: the RAM is allocated in pages
+        {"paged",
+         "top: circuit\n inputs a, d, w\n outputs q\n wire a, width=16\n wire d, width=8\n wire q, width=8\n"
+         "m: mem (a,d,w),q\n endcircuit\n"
+         "mem: circuit\n inputs a, d, w\n outputs q\n wire a, width=16\n wire d, width=8\n wire q, width=8\n"
+         " ram (a,d,w),q\n endcircuit\n",
+         3},
+        {"faulted",
+         "top: circuit\n inputs a, b, c, k\n outputs y, z, q\n"
+         "g1: nand (a,b),n1\ng2: nor (n1,c),y\ng3: xor (a,c),z\nf1: dff (y,k),q\n"
+         " fault g1, o1, sa0\n fault g1, i2, sa1\n fault g2, o1, sa1\n fault g3, i1, sa0\n fault f1, o1, sa1\n"
+         " endcircuit\n",
+         4, false, true},
         {"stimulus",
          "top: circuit\n inputs a, b\n outputs s, c\n xor (a,b),s\n and (a,b),c\n endcircuit\n"
          "stimulus\n set a 1 b 1\n step\n print s c\n set b 0\n step 2\n print s, c\n show c\n echo done\n"
@@ -124,14 +154,14 @@ protected:
         unsetenv("TEMPDIR");
     }
 
-    // cktfunc's own build of `description` run on `vectors`; the C file's
-    // text in `c_text`.
+    // cktfunc's own build of `description` with the option `mode` ("-n",
+    // "-O", "-F" or none) run on `vectors`; the C file's text in `c_text`.
     RunResult default_build(const std::string& name, const std::string& description, const std::string& vectors,
-                            bool prep, std::string& c_text)
+                            const std::string& mode, std::string& c_text)
     {
         write_file(dir_ + "/" + name + ".ckt", description);
         std::vector<std::string> argv{CKTFUNC_PATH};
-        if (prep) argv.push_back("-n");
+        if (!mode.empty()) argv.push_back(mode);
         argv.push_back(name + ".ckt");
         RunResult made = run_program(argv, "", dir_);
         EXPECT_EQ(made.status, 0) << made.err;
@@ -143,10 +173,12 @@ protected:
         return run_program({dir_ + "/" + name}, vectors, dir_);
     }
 
-    void check(const std::string& name, const std::string& description, const std::string& vectors, bool prep)
+    void check(const std::string& name, const std::string& description, const std::string& vectors,
+               const std::string& mode)
     {
+        const bool prep = mode == "-n";
         std::string c_text;
-        RunResult expected = default_build(name, description, vectors, prep, c_text);
+        RunResult expected = default_build(name, description, vectors, mode, c_text);
         if (HasFailure()) return;
         std::vector<std::string> libraries;
         if (prep) libraries.push_back(runtime_library_source());
@@ -158,18 +190,45 @@ protected:
     std::string saved_path_;
 };
 
-class FuncModernFixture : public FuncModernC, public testing::WithParamInterface<Fixture> {};
+// A fixture in one mode: "-n" for a stimulus section, else the default
+// build, "-O" and, where the fixture allows it, "-F".
+struct ModeCase {
+    Fixture fixture;
+    std::string mode;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.fixture.name << " " << c.mode; }
+
+std::vector<ModeCase> mode_cases()
+{
+    std::vector<ModeCase> cases;
+    for (const Fixture& f : fixtures()) {
+        if (f.prep) {
+            cases.push_back({f, "-n"});
+            continue;
+        }
+        cases.push_back({f, ""});
+        cases.push_back({f, "-O"});
+        if (f.faults) cases.push_back({f, "-F"});
+    }
+    return cases;
+}
+
+class FuncModernFixture : public FuncModernC, public testing::WithParamInterface<ModeCase> {};
 
 TEST_P(FuncModernFixture, BuildsAlikeUnderEveryCompiler)
 {
-    const Fixture& f = GetParam();
+    const Fixture& f = GetParam().fixture;
     std::string vectors = f.prep ? "" : random_vectors(f.inputs, 40, f.inputs);
     if (std::string(f.name) == "arithmetic") vectors += "1 2 0 3 1234 0\n";  // division by zero
-    check(f.name, f.description, vectors, f.prep);
+    check(f.name, f.description, vectors, GetParam().mode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FuncModernFixture, testing::ValuesIn(fixtures()),
-                         [](const testing::TestParamInfo<Fixture>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, FuncModernFixture, testing::ValuesIn(mode_cases()),
+                         [](const testing::TestParamInfo<ModeCase>& info) {
+                             const std::string& mode = info.param.mode;
+                             return std::string(info.param.fixture.name) + (mode.empty() ? "" : "_" + mode.substr(1));
+                         });
 
 // The ISCAS-85 circuits, converted by bench2ckt.
 class FuncModernIscas : public FuncModernC, public testing::WithParamInterface<const char*> {};
@@ -183,7 +242,7 @@ TEST_P(FuncModernIscas, BuildsAlikeUnderEveryCompiler)
     std::size_t inputs = 0;
     for (std::size_t at = converted.out.find("inputs"); at != std::string::npos && converted.out[at] != '\n'; ++at)
         inputs += converted.out[at] == ',';
-    check(GetParam(), converted.out, random_vectors(static_cast<int>(inputs) + 1, 20, 85), false);
+    check(GetParam(), converted.out, random_vectors(static_cast<int>(inputs) + 1, 20, 85), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Iscas85, FuncModernIscas,

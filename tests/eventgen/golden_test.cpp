@@ -338,6 +338,7 @@ static char *getline_any(FILE *ifile)
    }
    while (c != EOF && c != '\n');
    buf[len] = '\0';
+   vchk_crlf(buf, &len);
    return buf;
 }
 
@@ -369,6 +370,7 @@ int getvec(FILE *ifile, FILE *ofile)
 	 return 0;
       }
    }
+   vchk_line(buf);
    for (i=0 ; i<2 ; i++)
    {
       New[i] = 0;

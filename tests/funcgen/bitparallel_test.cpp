@@ -57,7 +57,7 @@ TEST_F(BitParallel, BothCodeFormsMatchTheReference)
     for (BitCode form : {BitCode::straight, BitCode::table}) {
         const char* what = form == BitCode::table ? "table" : "straight";
         std::string text = capture([&](std::FILE* f) {
-            cgen::write_vector_io(f);
+            cgen::write_vector_io(f, nw);
             funcgen::write_bit_network(*plan, form, f);
             funcgen::write_bit_main(nw, *plan, form, f);
         });

@@ -44,6 +44,29 @@ std::vector<CCompiler> event_compilers()
             with_strict_flags("strict clang-16", "clang-16")};
 }
 
+namespace {
+
+// Standard error with the simulator's own name taken out of its warning
+// lines ("NAME: warning: ..."): each build has its own file name.
+std::string without_program_name(const std::string& err)
+{
+    const std::string mark = ": warning: ";
+    std::string out;
+    std::size_t start = 0;
+    while (start < err.size()) {
+        std::size_t end = err.find('\n', start);
+        end = end == std::string::npos ? err.size() : end + 1;
+        std::string line = err.substr(start, end - start);
+        std::size_t at = line.find(mark);
+        if (at != std::string::npos && line.find(' ') > at) line = "PROGRAM" + line.substr(at);
+        out += line;
+        start = end;
+    }
+    return out;
+}
+
+}  // namespace
+
 void expect_builds_alike(const std::string& label, const std::string& c_text, const std::string& vectors,
                          const RunResult& expected, const std::vector<CCompiler>& compilers,
                          const std::vector<std::string>& libraries)
@@ -55,6 +78,6 @@ void expect_builds_alike(const std::string& label, const std::string& c_text, co
         RunResult run = sim.run(vectors);
         EXPECT_EQ(run.status, expected.status) << run.err;
         EXPECT_EQ(run.out, expected.out);
-        EXPECT_EQ(run.err, expected.err);
+        EXPECT_EQ(without_program_name(run.err), without_program_name(expected.err));
     }
 }

@@ -3,14 +3,17 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "cgen/vcd.h"
 #include "check/audit.h"
 #include "cmd/driver/compile.h"
 #include "cmd/driver/options.h"
+#include "cmd/driver/pendingfile.h"
 #include "cmd/driver/pipeline.h"
 #include "flatten/classify_calls.h"
 #include "flatten/expand.h"
@@ -28,6 +31,7 @@ namespace {
 // nothing to tear down: flush the streams and leave at once.
 [[noreturn]] void finish(int status)
 {
+    discard_pending();
     std::fflush(nullptr);
     std::_Exit(status);
 }
@@ -60,20 +64,38 @@ struct Streams {
     Preprocessed pre;   // preprocessing mode: the pipeline's files
 };
 
+// The C file goes under a temporary name until the run succeeds; a folder
+// that refuses it stops the run before anything else is written.
+std::FILE* create_c_file(const std::string& path)
+{
+    std::FILE* f = open_pending(path);
+    if (!f) {
+        std::fprintf(stderr, "cannot create %s: %s\n", path.c_str(), std::strerror(errno));
+        std::exit(100);
+    }
+    return f;
+}
+
 Streams open_streams(const Options& options)
 {
     Streams s;
+    if (!options.has_input) {
+        if (isatty(STDIN_FILENO))
+            std::fprintf(stderr, "%s: reading the description from standard input (end it with Ctrl-D; --help for usage)\n",
+                         program().name);
+        if (options.output.empty()) return s;
+    } else if (!options.preprocess && !(s.in = std::fopen(options.input.c_str(), "r"))) {
+        std::fprintf(stderr, "Can't open input file %s\n", options.input.c_str());
+        std::exit(100);
+    }
+    s.base = options.output.empty() ? base_name(options.input) : options.output;
+    s.cfile = s.base + ".c";
+    s.out = create_c_file(s.cfile);
     if (!options.has_input) return s;
     if (options.preprocess) {
         s.pre = run_pipeline(options.input);
         s.in = s.pre.in;
-    } else if (!(s.in = std::fopen(options.input.c_str(), "r"))) {
-        std::fprintf(stderr, "Can't open input file %s\n", options.input.c_str());
-        std::exit(100);
     }
-    s.base = base_name(options.input);
-    s.cfile = s.base + ".c";
-    if (std::FILE* f = std::fopen(s.cfile.c_str(), "w")) s.out = f;
     if (options.listing) {
         if (std::FILE* f = std::fopen((s.base + ".lis").c_str(), "w")) s.listing = f;
     }
@@ -144,7 +166,10 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
         backend.write_fault_simulator(top, streams.out);
     else
         (fast_main ? backend.write_fast_simulator : backend.write_simulator)(top, streams.out);
-    if (profile) finish(100);
+    if (profile) {
+        commit_pending();  // the threaded code is what -q asks for
+        finish(100);
+    }
     stop_if_bad();
 
     if (faults) {
@@ -155,11 +180,15 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     } else {
         write_main_part(streams.pre, top, streams.out, fast_main ? backend.write_fast_main_program : backend.write_main_program);
     }
-    if (streams.out != stdout)
-        std::fclose(streams.out);
-    else
+    if (cktbad) stop("Specification error\n");
+    if (streams.out != stdout) {
+        if (!commit_pending()) {
+            std::fprintf(stderr, "cannot create %s: %s\n", streams.cfile.c_str(), std::strerror(errno));
+            finish(100);
+        }
+    } else {
         std::fflush(stdout);
-    stop_if_bad();
+    }
 
     if (!streams.cfile.empty()) {
         if (options.preprocess) std::fputs("Doing C compilation\n", stderr);

@@ -1,5 +1,5 @@
-// Command line: option letters, the input file name, and the names derived
-// from it.
+// Command line: option letters, the long options, the input file name, and
+// the names derived from it.
 #pragma once
 
 #include <string>
@@ -18,11 +18,16 @@ struct Options {
     bool faults = false;         // -F: fault simulator (cktfunc)
     bool has_input = false;
     std::string input;           // the input file name argument
+    std::string output;          // --output NAME: the base name; empty: from the input
 };
 
 // Scans the arguments after the program name: options up to the first
 // argument that does not begin with '-', which is the input file; anything
-// after it is ignored. Unknown letters are ignored.
+// after it is ignored. In a word of one '-' every character is an option
+// letter, and unknown letters are ignored. A word of two '-' is a long
+// option: --help and --version print and exit 0, --output takes the next
+// argument (or the text after '='); any other one is refused with the usage
+// line and exit status 2.
 Options scan_options(int argc, char** argv, const ProgramTraits& traits);
 
 // The input name up to the first '.' of its last path component (a '.'

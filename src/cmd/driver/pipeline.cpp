@@ -14,6 +14,12 @@
 #ifndef CKT_DEFAULT_CADLIB
 #define CKT_DEFAULT_CADLIB "/usr/local/lib/cktmacros"
 #endif
+#ifndef CKT_INSTALLED_CADLIB
+#define CKT_INSTALLED_CADLIB "../share/ckt/macros"
+#endif
+#ifndef CKT_INSTALLED_HELPERS
+#define CKT_INSTALLED_HELPERS "../libexec/ckt"
+#endif
 
 namespace {
 
@@ -59,10 +65,20 @@ std::string temp_directory()
     return "/tmp";
 }
 
+// CADLIB; else the installed tree's macro folder; else the fixed default.
 std::string macro_directory()
 {
     if (const char* value = std::getenv("CADLIB")) return value;
-    return CKT_DEFAULT_CADLIB;
+    std::string installed = folder_beside_executable(CKT_INSTALLED_CADLIB);
+    return installed.empty() ? CKT_DEFAULT_CADLIB : installed;
+}
+
+// A helper of the pipeline: the installed tree's private copy, else the one
+// beside the compiler (the build tree), else found on PATH.
+std::string helper_program(const std::string& name)
+{
+    std::string installed = beside_executable(std::string(CKT_INSTALLED_HELPERS) + "/" + name);
+    return installed.empty() ? sibling_program(name) : installed;
 }
 
 // Creates a new empty file with a unique name made from the template; only
@@ -107,16 +123,16 @@ Preprocessed run_pipeline(const std::string& input)
     TempFiles t = make_temp_files();
 
     std::fputs("Invoking Macro Processor\n", stderr);
-    run_process({sibling_program("mexpand"), "-m", macro_directory(), input, "-o", t.macro_out});
+    run_process({helper_program("mexpand"), "-m", macro_directory(), input, "-o", t.macro_out});
     std::fputs("Invoking PLA Preprocessor\n", stderr);
-    run_process({sibling_program("arrayprep")}, t.macro_out.c_str(), t.pla_out.c_str());
+    run_process({helper_program("arrayprep")}, t.macro_out.c_str(), t.pla_out.c_str());
     std::fputs("Invoking ROM Preprocessor\n", stderr);
-    run_process({sibling_program("tableprep")}, t.pla_out.c_str(), t.rom_out.c_str());
+    run_process({helper_program("tableprep")}, t.pla_out.c_str(), t.rom_out.c_str());
     std::fputs("Invoking DRIVER Preprocessor\n", stderr);
     Preprocessed pre;
     pre.active = true;
     pre.driver_status =
-        run_process({sibling_program("driver"), t.driver}, t.rom_out.c_str(), t.description.c_str());
+        run_process({helper_program("driver"), t.driver}, t.rom_out.c_str(), t.description.c_str());
 
     remove_file(t.macro_out);
     remove_file(t.rom_out);

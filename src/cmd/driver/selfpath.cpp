@@ -17,15 +17,25 @@ std::string executable_directory()
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string beside_executable(const std::string& relative)
+namespace {
+
+// `relative` taken from the executable's folder, when it exists and is of
+// the file type `type` (S_IFREG, S_IFDIR); otherwise empty.
+std::string existing_beside(const std::string& relative, mode_t type)
 {
     std::string dir = executable_directory();
     if (dir.empty()) return "";
     std::string path = std::filesystem::path(dir + "/" + relative).lexically_normal().string();
     struct stat st;
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+    if (stat(path.c_str(), &st) != 0 || (st.st_mode & S_IFMT) != type) return "";
     return path;
 }
+
+}  // namespace
+
+std::string beside_executable(const std::string& relative) { return existing_beside(relative, S_IFREG); }
+
+std::string folder_beside_executable(const std::string& relative) { return existing_beside(relative, S_IFDIR); }
 
 std::string sibling_program(const std::string& name)
 {

@@ -13,6 +13,10 @@ std::string executable_directory();
 // file exists there; otherwise empty.
 std::string beside_executable(const std::string& relative);
 
+// The path of the folder `relative` (taken from the executable's folder)
+// when it exists; otherwise empty.
+std::string folder_beside_executable(const std::string& relative);
+
 // The outside program `name`: its path when an executable of that name
 // stands next to the running program, otherwise the bare name (looked up on
 // PATH when it is run).
