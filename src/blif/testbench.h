@@ -1,0 +1,17 @@
+// An Icarus Verilog test bench for the Verilog module of a BLIF model (the
+// module named like the model, with ports named like its signals), reading
+// the vector text the generated simulators read and printing what they print.
+#pragma once
+
+#include <ostream>
+
+#include "blif/design.h"
+
+namespace blif {
+
+// Vectors are lines of one hexadecimal field per input, fields separated by
+// blanks; comment lines are not read. Throws Error for a model with latches
+// (the bench drives no clock).
+void write_icarus_bench(std::ostream& out, const Model& model);
+
+}  // namespace blif
