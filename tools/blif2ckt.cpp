@@ -2,7 +2,8 @@
 // circuit description language.
 //
 //   blif2ckt FILE.blif > FILE.ckt
-//   blif2ckt --icarus FILE.blif > tb.v   Icarus test bench for the model's Verilog
+//   blif2ckt --icarus [--module NAME] FILE.blif > tb.v
+//                                       Icarus test bench for the model's Verilog
 //
 // Errors go to standard error as FILE:LINE: error: ..., and then nothing is
 // written to standard output.
@@ -18,7 +19,7 @@
 namespace {
 
 const char* const usage =
-    "usage: blif2ckt [--icarus] FILE.blif\n"
+    "usage: blif2ckt [--icarus [--module NAME]] FILE.blif\n"
     "\n"
     "Writes a circuit description of the BLIF netlist FILE on standard output:\n"
     "one circuit per .model (the first is the top), .subckt lines as calls,\n"
@@ -32,6 +33,7 @@ const char* const usage =
     "  --icarus  write instead an Icarus Verilog test bench for the Verilog\n"
     "            module of the first model (ports named like its signals),\n"
     "            reading and printing vectors as the simulators do\n"
+    "  --module NAME  the Verilog module's name, if not the model's\n"
     "  --help    this text\n";
 
 }  // namespace
@@ -39,7 +41,7 @@ const char* const usage =
 int main(int argc, char** argv)
 {
     bool icarus = false;
-    std::string path;
+    std::string path, module;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
         if (arg == "--help") {
@@ -48,6 +50,8 @@ int main(int argc, char** argv)
         }
         if (arg == "--icarus")
             icarus = true;
+        else if (arg == "--module" && k + 1 < argc)
+            module = argv[++k];
         else if (!arg.empty() && arg[0] != '-' && path.empty())
             path = arg;
         else {
@@ -71,7 +75,7 @@ int main(int argc, char** argv)
         for (const std::string& n : notices) std::cerr << path << ":" << n << "\n";
         if (icarus) {
             if (design.models.empty()) throw blif::Error(1, "no .model in the file");
-            blif::write_icarus_bench(text, design.models[0]);
+            blif::write_icarus_bench(text, design.models[0], module.empty() ? design.models[0].name : module);
         } else {
             blif::write_description(text, blif::map_design(design), path);
         }

@@ -212,7 +212,6 @@ private:
         std::vector<Lit> columns;
         for (const std::string& in : c.inputs) columns.push_back(value_.at(in));
         std::vector<std::vector<Lit>> terms;
-        bool tautology = false;
         for (const std::string& cube : c.cubes) {
             std::map<int, bool> want;  // node -> complemented
             bool empty = false;
@@ -227,21 +226,58 @@ private:
                 if (!added && it->second != l.neg) empty = true;
             }
             if (empty) continue;
-            if (want.empty()) tautology = true;
             std::vector<Lit> term;
             for (const auto& [n, neg] : want) term.push_back({n, neg});
             terms.push_back(term);
         }
+        simplify(terms);
         const bool invert = c.value == '0';
-        if (tautology) return {constant_node, !invert};
+        if (!terms.empty() && terms[0].empty()) return {constant_node, !invert};  // a cube without literals
         if (terms.empty()) return {constant_node, invert};
-        std::sort(terms.begin(), terms.end());
-        terms.erase(std::unique(terms.begin(), terms.end()), terms.end());
         if (terms.size() == 1) return gate(Op::conj, terms[0], invert, c.output);
         if (auto x = exclusive(terms, invert, c.output)) return *x;
         std::vector<Lit> sums;
         for (const auto& t : terms) sums.push_back(gate(Op::conj, t, false, c.output + "$t"));
         return gate(Op::disj, sums, invert, c.output);
+    }
+
+    // Sorts the cubes and drops repeats, cubes that contain another (x&y
+    // beside x), and merges pairs that differ in one literal's polarity
+    // (x&y beside x&~y is x). Large covers only lose their repeats.
+    static void simplify(std::vector<std::vector<Lit>>& terms)
+    {
+        std::sort(terms.begin(), terms.end());
+        terms.erase(std::unique(terms.begin(), terms.end()), terms.end());
+        for (bool changed = terms.size() <= 64; changed;) {
+            changed = false;
+            for (std::size_t i = 0; i < terms.size() && !changed; ++i)
+                for (std::size_t j = 0; j < terms.size() && !changed; ++j) {
+                    if (i == j) continue;
+                    if (std::includes(terms[j].begin(), terms[j].end(), terms[i].begin(), terms[i].end())) {
+                        terms.erase(terms.begin() + j);
+                        changed = true;
+                    } else if (const auto at = differs_in_polarity(terms[i], terms[j])) {
+                        terms[i].erase(terms[i].begin() + *at);
+                        terms.erase(terms.begin() + j);
+                        changed = true;
+                    }
+                }
+            std::sort(terms.begin(), terms.end());
+        }
+    }
+
+    // The place where two cubes over the same signals differ, when they
+    // differ only in the polarity of one literal.
+    static std::optional<std::size_t> differs_in_polarity(const std::vector<Lit>& p, const std::vector<Lit>& q)
+    {
+        if (p.size() != q.size()) return std::nullopt;
+        std::optional<std::size_t> at;
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            if (p[k] == q[k]) continue;
+            if (p[k].node != q[k].node || at) return std::nullopt;
+            at = k;
+        }
+        return at;
     }
 
     // (x^a)(y^b) + ~(x^a)~(y^b) is xnor(x, y) complemented by a^b.

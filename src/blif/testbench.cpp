@@ -8,7 +8,7 @@
 
 namespace blif {
 
-void write_icarus_bench(std::ostream& out, const Model& model)
+void write_icarus_bench(std::ostream& out, const Model& model, const std::string& module)
 {
     if (!model.latches.empty()) throw Error(model.latches[0].line, "the test bench drives no clock for a latch");
     std::vector<std::string> outputs;
@@ -16,11 +16,11 @@ void write_icarus_bench(std::ostream& out, const Model& model)
     for (const std::string& o : model.outputs)
         if (seen.insert(o).second) outputs.push_back(o);
     const std::size_t n = model.inputs.size(), m = outputs.size();
-    out << "// Icarus test bench for module " << model.name << ", written by blif2ckt\n";
+    out << "// Icarus test bench for module " << module << ", written by blif2ckt\n";
     out << "module tb;\n";
     out << "  reg [" << (n ? n - 1 : 0) << ":0] in;\n  wire [" << m - 1 << ":0] out;\n";
     out << "  reg [31:0] field;\n  integer k, r;\n";
-    out << "  \\" << model.name << " dut(";
+    out << "  \\" << module << " dut(";
     for (std::size_t k = 0; k < n; ++k) out << (k ? ",\n    " : "\n    ") << ".\\" << model.inputs[k] << " (in[" << k << "])";
     for (std::size_t k = 0; k < m; ++k) out << ",\n    .\\" << outputs[k] << " (out[" << k << "])";
     out << ");\n";

@@ -4,14 +4,15 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "blif/design.h"
 
 namespace blif {
 
-// Vectors are lines of one hexadecimal field per input, fields separated by
+// The bench instantiates `module`. Vectors are lines of one hexadecimal field per input, fields separated by
 // blanks; comment lines are not read. Throws Error for a model with latches
 // (the bench drives no clock).
-void write_icarus_bench(std::ostream& out, const Model& model);
+void write_icarus_bench(std::ostream& out, const Model& model, const std::string& module);
 
 }  // namespace blif
