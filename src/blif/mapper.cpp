@@ -419,6 +419,7 @@ private:
                 out_.outputs.push_back(n);
                 continue;
             }
+            if (v.neg && !is_input) inverter_name_.emplace(v.node, o);  // an inverter not made yet takes o's name
             const int held = net(v);
             if (out_.names[held] == o && !is_input) {
                 out_.outputs.push_back(held);

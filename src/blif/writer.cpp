@@ -1,4 +1,4 @@
-// Description writer: ports, constants, unread inputs marked no_connect,
+// Description writer: ports, constants, unread nets marked no_connect,
 // one statement per gate; lists wrap after eight names.
 #include "blif/writer.h"
 
@@ -56,11 +56,13 @@ void write_circuit(std::ostream& out, const Circuit& c)
     for (const Gate& g : c.gates)
         for (int n : g.inputs) read[n] = true;
     for (int n : c.outputs) read[n] = true;
-    for (int n : c.inputs)
+    // Nets nothing reads (an unused input, a dangling cover, a call output
+    // left open) are declared unconnected, which the checks require.
+    for (std::size_t n = 0; n < read.size(); ++n)
         if (!read[n]) out << " wire " << description_name(c.names[n]) << ",type=no_connect\n";
     for (const Gate& g : c.gates) {
-        out << " ";
-        if (!g.label.empty()) out << description_name(g.label) << ": ";
+        // A label stands at the very start of its line.
+        out << (g.label.empty() ? " " : description_name(g.label) + ": ");
         out << g.type << " " << pins(g.inputs, c) << "," << pins(g.outputs, c) << "\n";
     }
     out << " endcircuit\n";
