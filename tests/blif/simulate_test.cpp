@@ -1,11 +1,11 @@
-// blif2ckt output run by both compilers: latches of every kind, a call of a
+// blif2ckt output run by both compilers, plain and with -O: latches of every kind, a call of a
 // second model and a constant, against a model of the BLIF design written
 // here step by step.
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "support/run.h"
+#include "blif/modes.h"
 
 namespace {
 
@@ -76,12 +76,10 @@ TEST(BlifSimulate, LatchesCallsAndConstantsInBothCompilers)
     EXPECT_NE(converted.out.find(" inputs clk, en, d, clock\n"), std::string::npos) << converted.out;
     write_file(tmp.path() + "/seq.ckt", converted.out);
     const Expected e = expected_run(60);
-    for (const char* compiler : {CKTFUNC_PATH, CKTEVENT_PATH}) {
-        SCOPED_TRACE(compiler);
-        const RunResult built = run_program({compiler, "seq.ckt"}, "", tmp.path());
-        ASSERT_EQ(built.status, 0) << built.out << built.err;
-        const RunResult ran = run_program({tmp.path() + "/seq"}, e.vectors, tmp.path());
-        EXPECT_EQ(ran.status, 0);
+    for (const SimMode& mode : sim_modes) {
+        SCOPED_TRACE(mode.name);
+        const RunResult ran = build_and_run(mode, tmp.path(), "seq", e.vectors);
+        EXPECT_EQ(ran.status, 0) << ran.err;
         EXPECT_EQ(ran.out, e.outputs) << converted.out;
     }
 }
