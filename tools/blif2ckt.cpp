@@ -4,6 +4,8 @@
 //   blif2ckt FILE.blif > FILE.ckt
 //   blif2ckt --icarus [--module NAME] FILE.blif > tb.v
 //                                       Icarus test bench for the model's Verilog
+//   blif2ckt --verilator-wrapper|--verilator [--module NAME] FILE.blif
+//                                       bus wrapper and C++ main for Verilator
 //
 // Errors go to standard error as FILE:LINE: error: ..., and then nothing is
 // written to standard output.
@@ -19,7 +21,7 @@
 namespace {
 
 const char* const usage =
-    "usage: blif2ckt [--icarus [--module NAME]] FILE.blif\n"
+    "usage: blif2ckt [--icarus|--verilator-wrapper|--verilator [--module NAME]] FILE.blif\n"
     "\n"
     "Writes a circuit description of the BLIF netlist FILE on standard output:\n"
     "one circuit per .model (the first is the top), .subckt lines as calls,\n"
@@ -33,6 +35,9 @@ const char* const usage =
     "  --icarus  write instead an Icarus Verilog test bench for the Verilog\n"
     "            module of the first model (ports named like its signals),\n"
     "            reading and printing vectors as the simulators do\n"
+    "  --verilator-wrapper  write instead a module dut with buses in and out\n"
+    "            around that module, for Verilator\n"
+    "  --verilator  write instead a C++ main for the Verilated dut\n"
     "  --module NAME  the Verilog module's name, if not the model's\n"
     "  --help    this text\n";
 
@@ -40,7 +45,7 @@ const char* const usage =
 
 int main(int argc, char** argv)
 {
-    bool icarus = false;
+    std::string bench;  // icarus, verilator-wrapper, verilator, or empty
     std::string path, module;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
@@ -48,8 +53,8 @@ int main(int argc, char** argv)
             std::cout << usage;
             return 0;
         }
-        if (arg == "--icarus")
-            icarus = true;
+        if (arg == "--icarus" || arg == "--verilator-wrapper" || arg == "--verilator")
+            bench = arg.substr(2);
         else if (arg == "--module" && k + 1 < argc)
             module = argv[++k];
         else if (!arg.empty() && arg[0] != '-' && path.empty())
@@ -73,9 +78,16 @@ int main(int argc, char** argv)
     try {
         const blif::Design design = blif::read_design(in, notices);
         for (const std::string& n : notices) std::cerr << path << ":" << n << "\n";
-        if (icarus) {
+        if (!bench.empty()) {
             if (design.models.empty()) throw blif::Error(1, "no .model in the file");
-            blif::write_icarus_bench(text, design.models[0], module.empty() ? design.models[0].name : module);
+            const blif::Model& top = design.models[0];
+            const std::string name = module.empty() ? top.name : module;
+            if (bench == "icarus")
+                blif::write_icarus_bench(text, top, name);
+            else if (bench == "verilator")
+                blif::write_verilator_main(text, top, name);
+            else
+                blif::write_verilator_wrapper(text, top, name);
         } else {
             blif::write_description(text, blif::map_design(design), path);
         }

@@ -15,4 +15,11 @@ namespace blif {
 // (the bench drives no clock).
 void write_icarus_bench(std::ostream& out, const Model& model, const std::string& module);
 
+// For Verilator: a module `dut` with one input bus `in` and one output bus
+// `out` (bit k is the model's k-th input or output) around `module`, and a
+// C++ main for the Verilated `dut` that reads vectors with
+// bench/compare/vector_reader.h and prints the simulators' output lines.
+void write_verilator_wrapper(std::ostream& out, const Model& model, const std::string& module);
+void write_verilator_main(std::ostream& out, const Model& model, const std::string& module);
+
 }  // namespace blif
