@@ -11,7 +11,7 @@
 #     --vectors N          random vectors per circuit (default 10000)
 #     --icarus-vectors N   vectors for Icarus, which is slow (default 1000)
 #     --fault-vectors N    vectors for cktfunc -F (default 10000; 0 skips it)
-#     --circuits "A B"     circuit names (default all of bench/epfl)
+#     --circuits "A B"     circuit names (default all of bench/epfl, smallest first)
 #     --time-limit S       limit per step in seconds (default 900)
 #     --build DIR          programs built in DIR (default: build them in build/)
 #     --no-page            print only
@@ -41,14 +41,73 @@ if [ -z "$bin" ]; then
     bin="$root/build"
 fi
 epfl="$root/bench/epfl"
-[ -n "$circuits" ] || circuits=$(cd "$epfl" && ls *.blif | sed 's/\.blif$//' | tr '\n' ' ')
+[ -n "$circuits" ] || circuits=$(cd "$epfl" && ls -Sr *.blif | sed 's/\.blif$//' | tr '\n' ' ')
 work=$(mktemp -d "${TMPDIR:-/tmp}/epfl-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 # vps COUNT SECONDS: vectors per second, "-" when there is no time.
 vps() { [ "$2" = - ] && echo - || rate "$1" "$2"; }
 
-build_rows=() speed_rows=() fault_rows=()
+# write_section: prints the tables of the circuits done so far and, unless
+# --no-page, puts them into the page; called after every circuit, so a run
+# cut short still leaves its figures.
+write_section() {
+    local section
+    section=$(mktemp)
+    {
+        echo "## EPFL combinational suite"
+        echo
+        echo "Written by \`$command_line\` on $(date -u '+%Y-%m-%d %H:%M UTC') ($(nproc) cores); run it again to"
+        echo "regenerate this section. Circuits: \`bench/epfl\` through \`blif2ckt\`; $vectors random vectors"
+        echo "(\`bench/compare/gen_vectors.py\`, seed 1) per circuit, Icarus on the first $icarus_vectors of them."
+        echo "Every simulator printed the same output as \`cktfunc\`. Times are CPU seconds"
+        echo "(user + system); builds are \"our compiler + the C compile\"."
+        echo
+        echo "### Conversion and build (CPU seconds)"
+        echo
+        echo "| circuit | BLIF covers | gates | blif2ckt | cktfunc | cktfunc -O | cktevent | cktevent -O | Icarus | Verilator |"
+        echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+        printf '%s\n' "${build_rows[@]}"
+        echo
+        echo "### Vectors per CPU second"
+        echo
+        echo "| circuit | cktfunc | cktfunc -O | cktevent | cktevent -O | Icarus | Verilator | funcO/Verilator | eventO/Icarus |"
+        echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|"
+        printf '%s\n' "${speed_rows[@]}"
+        if [ ${#fault_rows[@]} -gt 0 ]; then
+            echo
+            echo "### Fault simulation (cktfunc -F, every pin fault, $fault_vectors vectors)"
+            echo
+            echo "| circuit | build | coverage | run |"
+            echo "|---|---:|---:|---:|"
+            printf '%s\n' "${fault_rows[@]}"
+        fi
+        echo
+    } > "$section"
+    if [ "$page" -eq 0 ]; then
+        cat "$section"
+        rm -f "$section"
+        return
+    fi
+    cp "$section" "$here/epfl.md"
+    # The page keeps its other sections; this one replaces its old self, or goes
+    # before the reading of the figures.
+    python3 - "$root/docs/benchmarks.md" "$section" <<'PY'
+import re, sys
+page, section = open(sys.argv[1]).read(), open(sys.argv[2]).read()
+old = re.search(r"^## EPFL combinational suite\n.*?(?=^## )", page, re.S | re.M)
+if old:
+    page = page[:old.start()] + section + page[old.end():]
+else:
+    at = page.find("## Reading the figures")
+    page = page[:at] + section + page[at:] if at >= 0 else page + "\n" + section
+open(sys.argv[1], "w").write(page)
+PY
+    rm -f "$section"
+    echo "epfl_bench: wrote docs/benchmarks.md and bench/compare/epfl.md ($done_count circuits)" >&2
+}
+
+build_rows=() speed_rows=() fault_rows=() done_count=0
 for ckt in $circuits; do
     blif="$epfl/$ckt.blif" verilog="$epfl/$ckt.v"
     module=$(grep -m1 -o '^module [A-Za-z0-9_]*' "$verilog" | cut -d' ' -f2)
@@ -118,54 +177,8 @@ for ckt in $circuits; do
         rm -rf "$fdir"
     fi
     rm -rf "$work"/func "$work"/funcO "$work"/event "$work"/eventO "$work"/icarus "$vec"
+    done_count=$((done_count + 1))
+    [ "$page" -eq 0 ] || write_section
 done
+[ "$page" -eq 1 ] || write_section
 
-section=$(mktemp)
-{
-    echo "## EPFL combinational suite"
-    echo
-    echo "Written by \`$command_line\` on $(date -u '+%Y-%m-%d %H:%M UTC') ($(nproc) cores); run it again to"
-    echo "regenerate this section. Circuits: \`bench/epfl\` through \`blif2ckt\`; $vectors random vectors"
-    echo "(\`bench/compare/gen_vectors.py\`, seed 1) per circuit, Icarus on the first $icarus_vectors of them."
-    echo "Every simulator printed the same output as \`cktfunc\`. Times are CPU seconds"
-    echo "(user + system); builds are \"our compiler + the C compile\"."
-    echo
-    echo "### Conversion and build (CPU seconds)"
-    echo
-    echo "| circuit | BLIF covers | gates | blif2ckt | cktfunc | cktfunc -O | cktevent | cktevent -O | Icarus | Verilator |"
-    echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
-    printf '%s\n' "${build_rows[@]}"
-    echo
-    echo "### Vectors per CPU second"
-    echo
-    echo "| circuit | cktfunc | cktfunc -O | cktevent | cktevent -O | Icarus | Verilator | funcO/Verilator | eventO/Icarus |"
-    echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|"
-    printf '%s\n' "${speed_rows[@]}"
-    if [ ${#fault_rows[@]} -gt 0 ]; then
-        echo
-        echo "### Fault simulation (cktfunc -F, every pin fault, $fault_vectors vectors)"
-        echo
-        echo "| circuit | build | coverage | run |"
-        echo "|---|---:|---:|---:|"
-        printf '%s\n' "${fault_rows[@]}"
-    fi
-    echo
-} > "$section"
-cat "$section"
-[ "$page" -eq 1 ] || exit 0
-cp "$section" "$here/epfl.md"
-# The page keeps its other sections; this one replaces its old self, or goes
-# before the reading of the figures.
-python3 - "$root/docs/benchmarks.md" "$section" <<'PY'
-import re, sys
-page, section = open(sys.argv[1]).read(), open(sys.argv[2]).read()
-old = re.search(r"^## EPFL combinational suite\n.*?(?=^## )", page, re.S | re.M)
-if old:
-    page = page[:old.start()] + section + page[old.end():]
-else:
-    at = page.find("## Reading the figures")
-    page = page[:at] + section + page[at:] if at >= 0 else page + "\n" + section
-open(sys.argv[1], "w").write(page)
-PY
-rm -f "$section"
-echo "epfl_bench: wrote docs/benchmarks.md and bench/compare/epfl.md" >&2
