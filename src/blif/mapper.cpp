@@ -58,6 +58,7 @@ public:
         map_in_order();
         for (const Latch& l : m_.latches) map_latch(l);
         map_outputs(interface);
+        absorb_inverters();
         list_aliases();
         if (clock_ >= 0) out_.inputs.push_back(clock_);
         interface.clocked = clock_ >= 0;
@@ -431,13 +432,57 @@ private:
         }
     }
 
+    // An inverter that is the only reader of a simple gate's net (not a
+    // port) is folded into the gate, which takes the complementary type and
+    // the inverter's net: and + not is one nand.
+    void absorb_inverters()
+    {
+        static const std::map<std::string, std::string> complement = {
+            {"and", "nand"}, {"nand", "and"}, {"or", "nor"}, {"nor", "or"}, {"xor", "xnor"}, {"xnor", "xor"}};
+        std::vector<int> readers(out_.names.size(), 0), driver(out_.names.size(), -1);
+        for (std::size_t k = 0; k < out_.gates.size(); ++k) {
+            for (int n : out_.gates[k].inputs) ++readers[n];
+            for (int n : out_.gates[k].outputs) driver[n] = static_cast<int>(k);
+        }
+        for (int n : out_.outputs) ++readers[n];
+        std::vector<bool> folded(out_.gates.size(), false);
+        for (std::size_t k = 0; k < out_.gates.size(); ++k) {
+            Gate& inverter = out_.gates[k];
+            if (inverter.type != "not") continue;
+            const int x = inverter.inputs[0];
+            if (readers[x] != 1 || driver[x] < 0) continue;
+            Gate& gate = out_.gates[driver[x]];
+            const auto flip = complement.find(gate.type);
+            if (flip == complement.end()) continue;
+            gate.type = flip->second;
+            gate.outputs[0] = inverter.outputs[0];
+            folded[k] = true;
+            absorbed_.emplace(x, inverter.outputs[0]);
+        }
+        std::vector<Gate> kept;
+        for (std::size_t k = 0; k < out_.gates.size(); ++k)
+            if (!folded[k]) kept.push_back(std::move(out_.gates[k]));
+        out_.gates = std::move(kept);
+        out_.dead.assign(out_.names.size(), false);
+        for (const auto& [x, by] : absorbed_) out_.dead[x] = true;
+    }
+
+    // A signal's literal after inverters were folded into gates.
+    Lit live(Lit v) const
+    {
+        const auto it = absorbed_.find(v.node);
+        return it == absorbed_.end() ? v : Lit{it->second, !v.neg};
+    }
+
     // The comment table: every BLIF signal without a net of its own name.
     void list_aliases()
     {
-        std::unordered_set<std::string> nets(out_.names.begin(), out_.names.end());
+        std::unordered_set<std::string> nets;
+        for (std::size_t n = 0; n < out_.names.size(); ++n)
+            if (!out_.dead[n]) nets.insert(out_.names[n]);
         for (const Cover& c : m_.covers) {
             if (nets.count(c.output)) continue;
-            const Lit v = value_.at(c.output);
+            const Lit v = live(value_.at(c.output));
             std::string what = v.node == constant_node ? (v.neg ? "1" : "0") : out_.names[v.node];
             if (v.neg && v.node != constant_node) what = "not " + what;
             out_.aliases.emplace_back(c.output, what);
@@ -445,7 +490,10 @@ private:
         for (const std::string& in : m_.inputs)
             if (!nets.count(in)) out_.aliases.emplace_back(in, out_.names[value_.at(in).node]);
         for (const Latch& l : m_.latches)
-            if (!nets.count(l.output)) out_.aliases.emplace_back(l.output, "not " + out_.names[value_.at(l.output).node]);
+            if (!nets.count(l.output)) {
+                const Lit v = live(value_.at(l.output));
+                out_.aliases.emplace_back(l.output, (v.neg ? "not " : "") + out_.names[v.node]);
+            }
     }
 
     const Model& m_;
@@ -456,6 +504,7 @@ private:
     std::unordered_map<std::string, Lit> value_;
     std::unordered_map<int, int> inverter_;
     std::unordered_map<int, std::string> inverter_name_;
+    std::unordered_map<int, int> absorbed_;  // net of a gate folded with its inverter -> the inverter's net
     std::unordered_map<std::string, int> made_;
     int zero_ = -1, one_ = -1, clock_ = -1;
 };

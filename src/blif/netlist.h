@@ -19,6 +19,7 @@ struct Circuit {
     std::vector<std::string> names;  // node number -> net name in the description
     std::vector<int> inputs, outputs, zeros, ones;
     std::vector<Gate> gates;
+    std::vector<bool> dead;  // per node: no longer driven (its gate now drives another net)
     // Signals of the BLIF model that have no net of their own name here,
     // each with what it became, for the comment table.
     std::vector<std::pair<std::string, std::string>> aliases;

@@ -59,7 +59,7 @@ void write_circuit(std::ostream& out, const Circuit& c)
     // Nets nothing reads (an unused input, a dangling cover, a call output
     // left open) are declared unconnected, which the checks require.
     for (std::size_t n = 0; n < read.size(); ++n)
-        if (!read[n]) out << " wire " << description_name(c.names[n]) << ",type=no_connect\n";
+        if (!read[n] && !(n < c.dead.size() && c.dead[n])) out << " wire " << description_name(c.names[n]) << ",type=no_connect\n";
     for (const Gate& g : c.gates) {
         // A label stands at the very start of its line.
         out << (g.label.empty() ? " " : description_name(g.label) + ": ");

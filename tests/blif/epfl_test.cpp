@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 
 #include "blif/modes.h"
+#include "blif/reader.h"
 
 namespace {
 
@@ -37,12 +39,9 @@ TEST_P(Epfl, EveryModeMatchesIcarusOnTheSuitesVerilog)
     const RunResult icarus_build = run_program({"iverilog", "-o", "tb.vvp", "tb.v", verilog}, "", tmp.path());
     ASSERT_EQ(icarus_build.status, 0) << icarus_build.err;
 
-    const std::smatch inputs = [&] {
-        std::smatch m;
-        std::regex_search(converted.out, m, std::regex(R"(\n inputs ([^\n]*(,\n[^\n]*)*))"));
-        return m;
-    }();
-    const int fields = static_cast<int>(std::count(inputs[1].first, inputs[1].second, ',')) + 1;
+    std::istringstream blif_text(read_file(blif));
+    std::vector<std::string> notices;
+    const int fields = static_cast<int>(blif::read_design(blif_text, notices).models.at(0).inputs.size());
     const std::string vectors = random_vectors(fields, vector_count, 85);
     const RunResult icarus = run_program({"vvp", "-n", "tb.vvp"}, vectors, tmp.path());
     ASSERT_EQ(icarus.status, 0) << icarus.err;

@@ -172,4 +172,24 @@ TEST(BlifCovers, InverterCoversLendTheirNameAndDoubleInversionsVanish)
     EXPECT_EQ(circuit.names[inverter->outputs[0]], "na");
 }
 
+TEST(BlifCovers, AnInverterThatIsAGatesOnlyReaderFoldsIntoIt)
+{
+    const auto c = map_text(
+        ".model m\n.inputs a b c\n.outputs y z\n"
+        ".names a b n\n11 1\n"   // n is read complemented only: one nand
+        ".names n c y\n01 1\n"
+        ".names a c p\n11 1\n"   // p is read both ways: and, inverter kept
+        ".names p b z\n01 1\n"
+        ".names p b q\n11 1\n"
+        ".names q r\n1 1\n");
+    const blif::Circuit& circuit = c.at(0);
+    EXPECT_EQ(gate_types(circuit), "and and and and nand not");
+    for (unsigned row = 0; row < 8; ++row) {
+        const int a = row & 1, b = (row >> 1) & 1, cc = (row >> 2) & 1;
+        EXPECT_EQ(simulate(circuit, {a, b, cc}), (std::vector<int>{!(a & b) & cc, !(a & cc) & b}));
+    }
+    EXPECT_NE(std::find(circuit.aliases.begin(), circuit.aliases.end(), std::make_pair(std::string("n"), std::string("not n$not"))),
+              circuit.aliases.end());
+}
+
 }  // namespace
