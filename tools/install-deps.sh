@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and testing need, with apt-get, when it is missing.
 # With --compare also the simulators the comparison benchmark runs against
-# (the test suite runs a small comparison).
+# (the test suite runs a small comparison) and Yosys, which the test of the
+# Verilog RTL flow runs.
 set -euo pipefail
 
 need=()
@@ -23,6 +24,7 @@ if [ "${1:-}" = "--compare" ]; then
     command -v iverilog >/dev/null || need+=(iverilog)
     command -v verilator >/dev/null || need+=(verilator)
     command -v make >/dev/null || need+=(make)
+    command -v yosys >/dev/null || need+=(yosys)  # the Verilog RTL flow test
 fi
 
 if [ ${#need[@]} -gt 0 ]; then

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once on the plain
 # build, once more on a build with address and undefined-behaviour checks
-# (build-asan), so that every test is also a sanitizer check.
+# (build-asan), so that every test is also a sanitizer check (but for the
+# large EPFL circuits).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh" --compare
 "$root/tools/build.sh"
 ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
 "$root/tools/build.sh" --sanitize
-ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)"
+# The large EPFL circuits (Large/Epfl.*) spend minutes in the C compiler,
+# which the sanitizers do not check; they run in the plain build only.
+ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)" -E '^Large/Epfl\.'
+

@@ -45,6 +45,23 @@ rate() {
     awk -v n="$1" -v s="$2" 'BEGIN { if (s + 0 <= 0) s = 0.001; printf "%.0f\n", n / s }'
 }
 
+# build_ours PROGRAM CIRCUIT DIR [OPTION]: copies $work/CIRCUIT.ckt into DIR;
+# times the compiler alone (description on standard input), then the full
+# run that also compiles the C file; prints "compiler_seconds c_compile_seconds".
+build_ours() {
+    local prog=$1 ckt=$2 dir=$3 t_comp t_all
+    local opts=("${@:4}")
+    mkdir -p "$dir"
+    cp "$work/$ckt.ckt" "$dir/"
+    cd "$dir"  # a subshell: called in a command substitution
+    timed t_comp "$bin/$prog" "${opts[@]}" < "$ckt.ckt" > /dev/null 2> "$prog.err" ||
+        die "$prog failed on $ckt.ckt: $(head -3 "$prog.err")"
+    timed t_all "$bin/$prog" "${opts[@]}" "$ckt.ckt" > "$prog.log" 2>&1 ||
+        die "$prog failed on $ckt.ckt: $(head -3 "$prog.log")"
+    [ -x "$ckt" ] || die "$prog wrote no simulator for $ckt: $(head -5 "$prog.log")"
+    echo "$t_comp $(awk -v a="$t_all" -v b="$t_comp" 'BEGIN { printf "%.3f", a - b }')"
+}
+
 die() {
     echo "compare: $*" >&2
     exit 1

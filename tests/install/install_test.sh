@@ -3,9 +3,9 @@
 # prefix, and the Debian package made by cpack and unpacked with dpkg-deb,
 # each compile and run the examples from a folder outside the project with
 # only the system's folders on PATH -- both programs on vectors, and the
-# stimulus example through the preprocessing pipeline (-n) -- and the
-# commands of the installed README run as written there, with the tree's
-# bin folder on PATH.
+# stimulus example through the preprocessing pipeline (-n), the RTL example
+# through Yosys and blif2ckt -- and the commands of the installed README run
+# as written there, with the tree's bin folder on PATH.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -25,7 +25,7 @@ dpkg-deb -f "${debs[0]}" Depends | grep -q gcc || fail "the package does not dep
 check_tree() {
     local prefix=$1 label=$2
     local bin=$prefix/bin examples=$prefix/share/doc/cktcompiler/examples
-    for file in cktfunc cktevent bench2ckt bench2v ckt-random-vectors ckt-merge-fault-slices; do
+    for file in cktfunc cktevent bench2ckt bench2v blif2ckt ckt-random-vectors ckt-merge-fault-slices; do
         [ -x "$bin/$file" ] || fail "$label: no $bin/$file"
         "$bin/$file" --help > /dev/null || fail "$label: $file --help"
         "$bin/$file" --version | grep -q "^$file (cktcompiler) " || fail "$label: $file --version"
@@ -55,6 +55,17 @@ check_tree() {
             cmp -s "$example.got" "$example.out" || fail "$label: $program $example output differs"
         done
     done
+    # The RTL example: Yosys (when installed) writes the BLIF again, then
+    # blif2ckt and cktevent give the kept output.
+    if command -v yosys > /dev/null; then
+        rm -f rtl/counter_fsm.blif
+        sh rtl/to_blif.sh || fail "$label: the example's Yosys script"
+    fi
+    "$bin/blif2ckt" rtl/counter_fsm.blif > rtl/counter_fsm.ckt || fail "$label: blif2ckt"
+    (cd rtl && env -u LIBDRIVER PATH=/usr/bin:/bin "$bin/cktevent" counter_fsm.ckt 2> compile.log) ||
+        { cat rtl/compile.log >&2; fail "$label: cktevent counter_fsm.ckt"; }
+    rtl/counter_fsm < rtl/counter_fsm.vec | cmp -s - rtl/counter_fsm.out || fail "$label: counter_fsm output differs"
+
     rm -f stimulus
     env -u LIBDRIVER PATH=/usr/bin:/bin CADLIB=macros TEMPDIR= "$bin/cktfunc" -n stimulus.ckt 2> compile.log ||
         { cat compile.log >&2; fail "$label: cktfunc -n stimulus.ckt"; }
