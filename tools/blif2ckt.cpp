@@ -17,57 +17,44 @@
 #include "blif/reader.h"
 #include "blif/testbench.h"
 #include "blif/writer.h"
+#include "cmd/driver/usage.h"
 
 namespace {
 
-const char* const usage =
-    "usage: blif2ckt [--icarus|--verilator-wrapper|--verilator [--module NAME]] FILE.blif\n"
-    "\n"
-    "Writes a circuit description of the BLIF netlist FILE on standard output:\n"
-    "one circuit per .model (the first is the top), .subckt lines as calls,\n"
-    "covers as and/or/nand/nor/xor/xnor/not gates, .latch as a dff. A latch\n"
-    "loads in every vector in which its control signal is 1 (0 for the fe and\n"
-    "al types); latches without a control use the added last input \"clock\".\n"
-    "Flip-flops start at 0; a latch with initial value 1 stores its complement.\n"
-    "BLIF names that are not plain words are written in double quotes; signals\n"
-    "without a net of their own name are listed in comment lines.\n"
-    "\n"
-    "  --icarus  write instead an Icarus Verilog test bench for the Verilog\n"
-    "            module of the first model (ports named like its signals),\n"
-    "            reading and printing vectors as the simulators do\n"
-    "  --verilator-wrapper  write instead a module dut with buses in and out\n"
-    "            around that module, for Verilator\n"
-    "  --verilator  write instead a C++ main for the Verilated dut\n"
-    "  --module NAME  the Verilog module's name, if not the model's\n"
-    "  --help    this text\n";
+const ProgramUsage usage{
+    "blif2ckt", "[--icarus|--verilator-wrapper|--verilator [--module NAME]] FILE.blif",
+    "Writes a circuit description of the BLIF netlist FILE on standard output: one circuit per .model (the first "
+    "is the top), .subckt lines as calls, covers as and/or/nand/nor/xor/xnor/not gates, .latch as a dff. A latch "
+    "loads in every vector in which its control signal is 1 (0 for the fe and al types); latches without a "
+    "control use the added last input \"clock\". Flip-flops start at 0; a latch with initial value 1 stores its "
+    "complement. BLIF names that are not plain words are written in double quotes; signals without a net of "
+    "their own name are listed in comment lines.",
+    {"--icarus             write instead an Icarus Verilog test bench for the Verilog module of the first model "
+     "(ports named like its signals), reading and printing vectors as the simulators do",
+     "--verilator-wrapper  write instead a module dut with buses in and out around that module, for Verilator",
+     "--verilator          write instead a C++ main for the Verilated dut",
+     "--module NAME        the Verilog module's name, if not the model's",
+     "--help               print this help and exit", "--version            print the version and exit"}};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    check_arguments(usage, argc, argv, {"--icarus", "--verilator-wrapper", "--verilator"}, {"--module"});
     std::string bench;  // icarus, verilator-wrapper, verilator, or empty
     std::string path, module;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
-        if (arg == "--help") {
-            std::cout << usage;
-            return 0;
-        }
         if (arg == "--icarus" || arg == "--verilator-wrapper" || arg == "--verilator")
             bench = arg.substr(2);
         else if (arg == "--module" && k + 1 < argc)
             module = argv[++k];
-        else if (!arg.empty() && arg[0] != '-' && path.empty())
+        else if (path.empty())
             path = arg;
-        else {
-            std::cerr << usage;
-            return 2;
-        }
+        else
+            refuse_usage(usage, "one BLIF file is needed");
     }
-    if (path.empty()) {
-        std::cerr << usage;
-        return 2;
-    }
+    if (path.empty()) refuse_usage(usage, "no BLIF file given");
     std::ifstream in(path);
     if (!in) {
         std::cerr << "blif2ckt: cannot open " << path << "\n";

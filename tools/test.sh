@@ -7,9 +7,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh" --compare
 "$root/tools/build.sh"
-ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
+# Long/Epfl.voter spends a quarter of an hour in the C compiler; run it on
+# its own with ctest -R '^Long/Epfl'.
+ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)" -E '^Long/Epfl\.'
 "$root/tools/build.sh" --sanitize
 # The large EPFL circuits (Large/Epfl.*) spend minutes in the C compiler,
 # which the sanitizers do not check; they run in the plain build only.
-ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)" -E '^Large/Epfl\.'
+ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)" -E '^(Large|Long)/Epfl\.'
 

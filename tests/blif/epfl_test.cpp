@@ -2,7 +2,7 @@
 // blif2ckt and simulated in every mode on the same random vectors agrees
 // with Icarus Verilog running the suite's own Verilog of the circuit. The
 // large circuits are instantiated apart (Large/...) so that the sanitizer
-// run can leave them out.
+// run can leave them out, and voter (Long/...) is left out of both runs.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -58,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Small, Epfl,
                          testing::Values("adder", "bar", "cavlc", "ctrl", "dec", "i2c", "int2float", "priority",
                                          "router"),
                          circuit_name);
-INSTANTIATE_TEST_SUITE_P(Large, Epfl, testing::Values("arbiter", "max", "multiplier", "sin", "square", "voter"),
+INSTANTIATE_TEST_SUITE_P(Large, Epfl, testing::Values("arbiter", "max", "multiplier", "sin", "square"),
                          circuit_name);
+// voter: gcc -O2 spends minutes on cktevent -O's threaded code of this
+// circuit, so the suite leaves it to a run of its own:
+//   ctest --test-dir build -R '^Long/Epfl'
+INSTANTIATE_TEST_SUITE_P(Long, Epfl, testing::Values("voter"), circuit_name);
 
 }  // namespace

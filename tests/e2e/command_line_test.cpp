@@ -35,6 +35,7 @@ std::vector<Installed> installed_programs()
         {"driver", tools + "/driver", "--help"},
         {"bench2ckt", tools + "/bench2ckt", "--help"},
         {"bench2v", tools + "/bench2v", "--icarus"},
+        {"blif2ckt", tools + "/blif2ckt", "--module NAME"},
     };
 }
 
