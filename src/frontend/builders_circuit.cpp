@@ -4,6 +4,7 @@
 #include "frontend/builders.h"
 #include "frontend/generated_names.h"
 #include "frontend/report.h"
+#include "frontend/syntax_report.h"
 #include "frontend/word_buffers.h"
 #include "model/dictionary.h"
 #include "model/globals.h"
@@ -31,6 +32,7 @@ void reset_circuit_scope()
 void start_circuit(bool with_names, bool with_attributes)
 {
     currcirc = make_record<network>();
+    currcirc->where = note_circuit_open();
     name_circuit(lablist);
     if (with_names) name_circuit(idlist);
     if (with_attributes) {
@@ -143,6 +145,7 @@ void start_unparsed_circuit()
 {
     SpaceScope scope("errckt");
     currcirc = make_record<network>();
+    currcirc->where = note_circuit_open();
     reset_circuit_scope();
 }
 

@@ -3,6 +3,7 @@
 #include "frontend/builders.h"
 #include "frontend/generated_names.h"
 #include "frontend/report.h"
+#include "frontend/token_places.h"
 #include "frontend/vocab.h"
 #include "frontend/word_buffers.h"
 #include "model/dictionary.h"
@@ -68,6 +69,7 @@ gate* build_gate()
     name_gate(g);
     g->ctype = ocval;
     g->type = gate_type_code(ocval);
+    g->where = statement_place(ocval);
     g->input_count = static_cast<int>(inlist.size());
     g->output_count = static_cast<int>(outlist.size());
     g->pins.reserve(inlist.size() + outlist.size());

@@ -9,6 +9,8 @@
 #include "frontend/builders.h"
 #include "frontend/generated_names.h"
 #include "frontend/report.h"
+#include "frontend/syntax_report.h"
+#include "frontend/token_places.h"
 #include "frontend/vocab.h"
 #include "frontend/word_buffers.h"
 #include "model/bounded.h"
@@ -79,6 +81,7 @@ dicte* find_or_make_net(std::string_view name, gate* g, unsigned kind)
     net* n = make_record<net>();
     n->flags = static_cast<unsigned short>(kind | (active_low(name) ? unsigned(ACTIVE_LOW) : 0u));
     attach(n, g, kind);
+    n->where = statement_place(name);
     n->id = dict_add_absent(name, DICT_NET, n);
     return n->id;
 }
@@ -171,6 +174,7 @@ void end_circuit()
     nw->fault_count = faultlist.count;
     nw->faults = faultlist.head;
     append_network(nw);
+    note_circuit_closed();
     faultlist.clear();
     dict_unlink_kind(DICT_NET);
     dict_unlink_kind(DICT_GATE);

@@ -9,6 +9,8 @@
 
 #include "cgen/vcd.h"
 #include "check/audit.h"
+#include "diag/located.h"
+#include "diag/source_text.h"
 #include "cmd/driver/compile.h"
 #include "cmd/driver/options.h"
 #include "cmd/driver/pipeline.h"
@@ -109,6 +111,8 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     profile = options.profile;
     debug = options.debug;
 
+    set_located_messages(true);
+    source_reset(options.has_input ? options.input : "<stdin>");
     Streams streams = open_streams(options);
 
     parse(streams.in, 1);
