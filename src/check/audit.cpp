@@ -4,6 +4,7 @@
 #include "check/drivers.h"
 #include "check/pinrule.h"
 #include "diag/suggest.h"
+#include "frontend/parse.h"
 #include "frontend/report.h"
 #include "frontend/vocab.h"
 #include "model/dictionary.h"
@@ -95,6 +96,7 @@ std::string pin_counts(int in, int out) { return count_words(in, "input") + " an
 void report_unknown_type(const gate* g)
 {
     std::vector<std::string> known = gate_type_words();
+    for (std::string& k : keyword_words()) known.push_back(std::move(k));
     dicte* cursor = nullptr;
     int index = 0;
     for (dict_next_of_kind(DICT_NETWORK, cursor, index); cursor; dict_next_of_kind(DICT_NETWORK, cursor, index))

@@ -62,17 +62,21 @@ std::string_view source_line(int line)
     return s;
 }
 
-SourcePos source_find_word(int first, int last, std::string_view word)
+SourcePos source_find_word(int first, int last, std::string_view word, bool latest)
 {
+    SourcePos found;
     for (int line = first; line <= last && !word.empty(); ++line) {
         std::string_view s = source_line(line);
         for (std::size_t at = s.find(word); at != std::string_view::npos; at = s.find(word, at + 1)) {
             const bool starts = at == 0 || !word_char(s[at - 1]);
             const std::size_t end = at + word.size();
-            if (starts && (end == s.size() || !word_char(s[end])))
-                return {line, static_cast<int>(at) + 1};
+            if (starts && (end == s.size() || !word_char(s[end]))) {
+                found = {line, static_cast<int>(at) + 1};
+                if (!latest) return found;
+            }
         }
     }
+    if (found.known()) return found;
     std::string_view s = source_line(first);
     std::size_t at = s.find_first_not_of(" \t");
     return {first, at == std::string_view::npos ? 1 : static_cast<int>(at) + 1};

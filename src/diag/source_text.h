@@ -19,9 +19,9 @@ void source_clear_text();
 void source_append(std::string_view text);
 // Line `line` (from 1) without its line end; empty when not read.
 std::string_view source_line(int line);
-// The first whole-word occurrence of `word` on lines first..last, else the
-// first non-blank character of line `first`.
-SourcePos source_find_word(int first, int last, std::string_view word);
+// The first (or with `latest` the last) whole-word occurrence of `word` on
+// lines first..last, else the first non-blank character of line `first`.
+SourcePos source_find_word(int first, int last, std::string_view word, bool latest = false);
 
 // Where a line of the text really comes from.
 struct SourceOrigin {

@@ -4,6 +4,7 @@
 #include "frontend/builders.h"
 #include "frontend/generated_names.h"
 #include "frontend/report.h"
+#include "frontend/statement_checks.h"
 #include "frontend/syntax_report.h"
 #include "frontend/word_buffers.h"
 #include "model/dictionary.h"
@@ -85,6 +86,7 @@ void declare_one(const Declaration& d, const std::string& name)
         e = find_or_make_net(name, nullptr, d.flag);
     } else if (const char* as = rejection(d, e)) {
         report_error("%s %s is already declared%s\n", d.subject, name.c_str(), as);
+        explain_duplicate(d.subject, name);
         return;
     } else {
         e->as_net()->flags |= d.flag;
@@ -194,6 +196,7 @@ void keep_wire_name() { keep_idval("swireid", wireid); }
 void add_wire_attributes()
 {
     SpaceScope scope("addwire");
+    explain_wire_attributes(atlist);
     dicte* e = find_or_make_net(wireid, nullptr, 0);
     if (e && atlist.head) {
         net* n = e->as_net();

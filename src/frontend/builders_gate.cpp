@@ -3,6 +3,7 @@
 #include "frontend/builders.h"
 #include "frontend/generated_names.h"
 #include "frontend/report.h"
+#include "frontend/statement_checks.h"
 #include "frontend/token_places.h"
 #include "frontend/vocab.h"
 #include "frontend/word_buffers.h"
@@ -48,7 +49,10 @@ void name_gate(gate* g)
             continue;
         }
         g->id = dict_add(label, DICT_GATE, g);
-        if (!g->id) report_error("Duplicate gate name %s\n", label.c_str());
+        if (!g->id) {
+            report_error("Duplicate gate name %s\n", label.c_str());
+            explain_duplicate("gate", label);
+        }
     }
     lablist.clear();
 }

@@ -8,7 +8,11 @@
 
 #include "frontend/builders.h"
 #include "frontend/generated_names.h"
+#include "diag/located.h"
+#include "diag/source_text.h"
+#include "diag/suggest.h"
 #include "frontend/report.h"
+#include "frontend/statement_checks.h"
 #include "frontend/syntax_report.h"
 #include "frontend/token_places.h"
 #include "frontend/vocab.h"
@@ -104,10 +108,13 @@ void name_circuit(std::vector<std::string>& names)
                 report_error("Compiler error, duplicate generated nw name\n");
         } else if (e->type == DICT_GATE) {
             report_error("Circuit %s is already declared as a gate\n", name.c_str());
+            explain_duplicate("circuit", name);
         } else if (e->type == DICT_NET) {
             report_error("Circuit %s is already declared as a net\n", name.c_str());
+            explain_duplicate("circuit", name);
         } else {
             report_error("Circuit %s is already declared\n", name.c_str());
+            explain_duplicate("circuit", name);
         }
     }
     names.clear();
@@ -117,6 +124,22 @@ void name_circuit(std::vector<std::string>& names)
 // is nothing left to resolve at the end of a circuit.
 void resolve_gate_pins() {}
 
+namespace {
+
+// The located companion of a fault on a gate the circuit does not have.
+void explain_missing_fault_gate(const fault* f)
+{
+    std::vector<std::string> labels;
+    for (const gate* g : gatestage)
+        if (g->id) labels.emplace_back(g->name());
+    const SourcePos at = source_find_word(f->where.line, f->where.line, f->gatename);
+    report_at(Severity::error, at, f->gatename,
+              "fault on gate '" + f->gatename + "', which this circuit does not have" +
+                  did_you_mean(f->gatename, labels));
+}
+
+}  // namespace
+
 void attach_faults(fault* list)
 {
     for (fault* f = list; f; f = f->next) {
@@ -125,6 +148,7 @@ void attach_faults(fault* list)
             f->gate = e->as_gate();
         } else {
             report_error("Gate %s (Referenced in fault) does not exist\n", f->gatename.c_str());
+            explain_missing_fault_gate(f);
             f->gate = nullptr;
         }
         f->gatename.clear();

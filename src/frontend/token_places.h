@@ -29,5 +29,6 @@ const TokenPlace& statement_word();
 const TokenPlace& line_start_word();
 
 // Where `word` stands in the statement being read (its first line up to
-// the last token); the statement's first word when it is not found.
-SourcePos statement_place(std::string_view word);
+// the last token; its last occurrence with `latest`); the statement's first
+// word when it is not found.
+SourcePos statement_place(std::string_view word, bool latest = false);

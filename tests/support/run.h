@@ -9,7 +9,7 @@ struct RunResult {
     int status = -1;  // exit status, or -1 when the process did not exit
     std::string out;
     std::string err;      // standard error without the located messages
-    std::string located;  // the located messages (FILE:LINE:COL: lines, quoted line, caret)
+    std::string located = {};  // the located messages (FILE:LINE:COL: lines, quoted line, caret)
 };
 
 // Moves the located messages (a "FILE:LINE:COL: error|warning|note: " line
