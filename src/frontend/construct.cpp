@@ -66,16 +66,20 @@ dicte* find_or_make_net(std::string_view name, gate* g, unsigned kind)
         std::string text(name);
         if (e->type == DICT_GATE) {
             report_error("Net %s is already declared to be a gate\n", text.c_str());
+            report_statement_word(text, "'" + text + "' names a gate, not a net");
             return nullptr;
         }
         if (e->type == DICT_NETWORK) {
             report_error("Net %s is already declared to be a circuit\n", text.c_str());
+            report_statement_word(text, "'" + text + "' names a circuit, not a net");
             return nullptr;
         }
         net* n = e->as_net();
         if (kind == GO && (n->flags & (CZERO | CONE))) {
             report_error("Gate output %s is already declared to be a constant %s\n", text.c_str(),
                          (n->flags & CZERO) != 0 ? "zero" : "one");
+            report_statement_word(text, "gate output '" + text + "' is a constant (declared by '" +
+                                            ((n->flags & CZERO) != 0 ? "zero" : "one") + "')");
             return nullptr;
         }
         n->flags |= static_cast<unsigned short>(kind);

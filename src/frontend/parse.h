@@ -17,6 +17,9 @@ void yyerror(const char* message);
 int yylex();
 void set_scanner_input(std::FILE* stream);
 void set_scanner_output(std::FILE* stream);
+// The programs read CR LF line ends as LF; by default a carriage return is
+// an ordinary character.
+void read_crlf_as_lf(bool on);
 int keyword_token(std::string_view word);
 // Every keyword, lower case (for suggestions).
 std::vector<std::string> keyword_words();

@@ -40,5 +40,10 @@ void explain_duplicate(const char* what, const std::string& name)
 {
     std::string subject = what;
     if (!subject.empty()) subject[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(subject[0])));
-    report_at(Severity::error, statement_place(name, true), name, subject + " '" + name + "' is already declared");
+    report_statement_word(name, subject + " '" + name + "' is already declared");
+}
+
+void report_statement_word(const std::string& word, const std::string& text)
+{
+    report_at(Severity::error, statement_place(word, true), word, text);
 }

@@ -12,3 +12,5 @@ void explain_wire_attributes(const AttrList& list);
 // `what` ("gate", "circuit", "input" ...) named `name` in this statement is
 // already declared.
 void explain_duplicate(const char* what, const std::string& name);
+// A located error at the last place of `word` in this statement.
+void report_statement_word(const std::string& word, const std::string& text);

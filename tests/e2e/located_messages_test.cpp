@@ -253,7 +253,7 @@ const Mistake mistakes[] = {
          "m: sm c, (x, st)\n"
          " endcircuit\n",
          "sim.ckt:3:13: error: output 'curent_state' of state machine 'sm' is asserted by no state; the state output must be named 'current_state'; did you mean 'current_state'?",
-         nullptr},
+         "sim.ckt:10:4: error: gate 'm': cktevent does not simulate 'sm'; cktfunc does"},
     {"adder_output_too_narrow",
          "top: circuit\n"
          " inputs a, b\n"

@@ -112,6 +112,7 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     debug = options.debug;
 
     set_located_messages(true);
+    read_crlf_as_lf(true);
     source_reset(options.has_input ? options.input : "<stdin>");
     Streams streams = open_streams(options);
 
