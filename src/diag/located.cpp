@@ -1,5 +1,6 @@
 #include "diag/located.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "diag/source_text.h"
@@ -51,6 +52,7 @@ std::string format_located(Severity severity, SourcePos pos, std::string_view wo
         out = source_origin(0).file + ": " + severity_word(severity) + ": " + text + "\n";
         return out;
     }
+    if (pos.column == 0) pos = source_find_word(pos.line, std::max(pos.line, pos.last_line), word);
     SourceOrigin origin = source_origin(pos.line);
     const int column = column_in(origin.text, word, pos.column);
     char number[32];

@@ -47,7 +47,7 @@ fault* build_fault()
         f->pos = static_cast<short>(pos);
     f->type = fault_kind_code(flttype);
     f->kind_word = flttype;
-    f->where = statement_place(flttype);
+    f->where = statement_lines();
     if (f->type == 0) warn_unknown_fault_kind(f);
     faultlist.append(f);
     return f;

@@ -73,7 +73,7 @@ gate* build_gate()
     name_gate(g);
     g->ctype = ocval;
     g->type = gate_type_code(ocval);
-    g->where = statement_place(ocval);
+    g->where = statement_lines();
     g->input_count = static_cast<int>(inlist.size());
     g->output_count = static_cast<int>(outlist.size());
     g->pins.reserve(inlist.size() + outlist.size());

@@ -89,7 +89,7 @@ dicte* find_or_make_net(std::string_view name, gate* g, unsigned kind)
     net* n = make_record<net>();
     n->flags = static_cast<unsigned short>(kind | (active_low(name) ? unsigned(ACTIVE_LOW) : 0u));
     attach(n, g, kind);
-    n->where = statement_place(name);
+    n->where = statement_lines();
     n->id = dict_add_absent(name, DICT_NET, n);
     return n->id;
 }
@@ -136,7 +136,7 @@ void explain_missing_fault_gate(const fault* f)
     std::vector<std::string> labels;
     for (const gate* g : gatestage)
         if (g->id) labels.emplace_back(g->name());
-    const SourcePos at = source_find_word(f->where.line, f->where.line, f->gatename);
+    const SourcePos at = source_find_word(f->where.line, f->where.last_line, f->gatename);
     report_at(Severity::error, at, f->gatename,
               "fault on gate '" + f->gatename + "', which this circuit does not have" +
                   did_you_mean(f->gatename, labels));

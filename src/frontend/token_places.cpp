@@ -71,6 +71,8 @@ int statement_first_line() { return places.statement_line; }
 const TokenPlace& statement_word() { return places.word; }
 const TokenPlace& line_start_word() { return places.line_start; }
 
+SourcePos statement_lines() { return {places.statement_line, 0, places.last.pos.line}; }
+
 SourcePos statement_place(std::string_view word, bool latest)
 {
     return source_find_word(places.statement_line, places.last.pos.line, word, latest);

@@ -32,3 +32,6 @@ const TokenPlace& line_start_word();
 // the last token; its last occurrence with `latest`); the statement's first
 // word when it is not found.
 SourcePos statement_place(std::string_view word, bool latest = false);
+// The lines of the statement being read, the column left to be found when
+// a message about a word of it is written.
+SourcePos statement_lines();
