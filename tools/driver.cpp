@@ -1,5 +1,5 @@
 // Stimulus preprocessor of the -n pipeline:
-//     driver DRIVERFILE < input > description
+//     driver DRIVERFILE [LINEMAP] < input > description
 // Copies the circuit description from standard input to standard output
 // and turns the stimulus sections in it into DRIVERFILE: the C main
 // program of the simulator, with a directory block that asks the compiler
@@ -29,6 +29,9 @@
 
 #include "cgen/ctext.h"
 #include "cmd/driver/usage.h"
+#include "diag/located.h"
+#include "diag/source_text.h"
+#include "diag/suggest.h"
 
 namespace {
 
@@ -120,6 +123,7 @@ public:
         std::string line = trim(raw);
         if (line.empty() || line[0] == '*') return;
         std::vector<std::string> words = split_words(line);
+        verb_ = words[0];
         std::string verb = lower(words[0]);
         std::vector<std::string> args(words.begin() + 1, words.end());
         if (verb == "set")
@@ -133,13 +137,15 @@ public:
         else if (verb == "echo")
             echo(line);
         else
-            error("unknown command " + words[0]);
+            error("unknown command " + words[0] + did_you_mean(verb, {"set", "step", "print", "show", "echo"}));
     }
 
 private:
-    void error(const std::string& message)
+    void error(const std::string& message, const std::string& word = "")
     {
         std::fprintf(stderr, "driver: line %d: %s\n", line_, message.c_str());
+        report_at(Severity::error, source_find_word(line_, line_, word.empty() ? verb_ : word), word.empty() ? verb_ : word,
+                  "stimulus: " + message);
         s_.errors = true;
     }
 
@@ -147,7 +153,7 @@ private:
     {
         if (args.empty() || args.size() % 2 != 0) return error("set needs pairs of name and value");
         for (std::size_t i = 0; i < args.size(); i += 2) {
-            if (!is_hex(args[i + 1])) return error("bad hexadecimal value " + args[i + 1]);
+            if (!is_hex(args[i + 1])) return error("bad hexadecimal value " + args[i + 1], args[i + 1]);
             s_.body += "   __DSET(" + literal(args[i]) + ", 0x" + args[i + 1] + "UL);\n";
         }
         s_.uses_library = true;
@@ -197,6 +203,7 @@ private:
 
     Stimulus& s_;
     int line_ = 0;
+    std::string verb_;  // the command word as written
 };
 
 void write_driver_file(std::ostream& out, const Stimulus& s)
@@ -239,12 +246,19 @@ void write_driver_file(std::ostream& out, const Stimulus& s)
 
 int main(int argc, char** argv)
 {
-    const ProgramUsage usage{"driver", "DRIVERFILE < INPUT > DESCRIPTION",
+    const ProgramUsage usage{"driver", "DRIVERFILE [LINEMAP] < INPUT > DESCRIPTION",
                              "Takes the stimulus section out of a description and writes it to DRIVERFILE as the "
                              "simulator's main part; used by cktfunc -n.",
-                             {"--help     print this help and exit", "--version  print the version and exit"}};
+                             {"LINEMAP    mexpand's line map: mistakes are also reported at the user's own lines",
+                              "--help     print this help and exit", "--version  print the version and exit"}};
     check_arguments(usage, argc, argv);
-    if (argc != 2) refuse_usage(usage, "one driver file name is needed");
+    if (argc != 2 && argc != 3) refuse_usage(usage, "one driver file name and an optional line map are needed");
+    // With a line map (see mexpand) mistakes are also reported at the
+    // user's own lines.
+    if (argc == 3) {
+        set_located_messages(true);
+        source_read_line_map(argv[2]);
+    }
     Stimulus stimulus;
     SectionReader reader(stimulus);
     bool found = false, inside = false;
@@ -253,6 +267,7 @@ int main(int argc, char** argv)
     while (std::getline(std::cin, line)) {
         ++line_number;
         bool ended = !std::cin.eof();  // the line had its newline
+        source_append(line + "\n");
         std::string word = lower(trim(line));
         if (!inside && word == "stimulus") {
             inside = found = true;

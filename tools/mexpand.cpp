@@ -1,10 +1,13 @@
 // Macro processor of the -n pipeline:
-//     mexpand -m MACRODIR FILE -o OUT
+//     mexpand -m MACRODIR FILE -o OUT [-l MAP]
 // writes the description in FILE to OUT (standard output without -o),
 // unchanged except for library inclusion: a line "include NAME" (the word
 // at the very start of the line, any case) is replaced by the text of the
 // file NAME in MACRODIR, itself expanded the same way. Such a line is not
 // valid description text, so no description changes meaning.
+// With -l, MAP gets one line per line written: its line number in the file
+// it came from, a tab, and that file's path; the compiler reads it to report
+// a mistake at the user's own line.
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -33,20 +36,27 @@ std::string included_name(const std::string& line)
 
 class Expander {
 public:
-    Expander(std::string library, std::ostream& out) : library_(std::move(library)), out_(out) {}
+    Expander(std::string library, std::ostream& out, std::ostream* map)
+        : library_(std::move(library)), out_(out), map_(map)
+    {
+    }
 
-    // Copies `in` to the output with its inclusions; false after an error.
-    // An included file's last line always gets its newline.
-    bool expand(std::istream& in, int depth)
+    // Copies `in` (read from `path`) to the output with its inclusions;
+    // false after an error. An included file's last line always gets its
+    // newline.
+    bool expand(std::istream& in, const std::string& path, int depth)
     {
         bool ok = true;
         std::string line;
+        int number = 0;
         while (std::getline(in, line)) {
+            ++number;
             bool ended = !in.eof();
             std::string name = included_name(line);
             if (name.empty()) {
                 out_ << line;
                 if (ended || depth > 0) out_ << '\n';
+                if (map_) *map_ << number << '\t' << path << '\n';
             } else {
                 ok = include(name, depth) && ok;
             }
@@ -63,11 +73,12 @@ private:
             std::fprintf(stderr, "mexpand: can't include %s\n", path.c_str());
             return false;
         }
-        return expand(in, depth + 1);
+        return expand(in, path, depth + 1);
     }
 
     std::string library_;
     std::ostream& out_;
+    std::ostream* map_;
 };
 
 }  // namespace
@@ -76,17 +87,21 @@ int main(int argc, char** argv)
 {
     const char* input = nullptr;
     const char* output = nullptr;
+    const char* map_path = nullptr;
     std::string library = ".";
-    const ProgramUsage usage{"mexpand", "-m MACRODIR FILE [-o OUT]",
+    const ProgramUsage usage{"mexpand", "-m MACRODIR FILE [-o OUT] [-l MAP]",
                              "Copies FILE, replacing each line 'include NAME' by the file NAME of MACRODIR, expanded alike.",
                              {"-m MACRODIR  the folder of the macro files", "-o OUT       write to OUT (default: standard output)",
+                              "-l MAP       write the line map: each output line's file and line",
                               "--help       print this help and exit", "--version    print the version and exit"}};
-    check_arguments(usage, argc, argv, {}, {"-m", "-o"});
+    check_arguments(usage, argc, argv, {}, {"-m", "-o", "-l"});
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-m") == 0 && i + 1 < argc)
             library = argv[++i];
         else if (std::strcmp(argv[i], "-o") == 0 && i + 1 < argc)
             output = argv[++i];
+        else if (std::strcmp(argv[i], "-l") == 0 && i + 1 < argc)
+            map_path = argv[++i];
         else if (!input)
             input = argv[i];
     }
@@ -105,7 +120,9 @@ int main(int argc, char** argv)
         }
     }
     std::ostream& out = output ? file : std::cout;
-    bool ok = Expander(library, out).expand(in, 0);
+    std::ofstream map;
+    if (map_path) map.open(map_path, std::ios::binary | std::ios::trunc);
+    bool ok = Expander(library, out, map_path ? &map : nullptr).expand(in, input, 0);
     out.flush();
     return ok && out ? 0 : 1;
 }

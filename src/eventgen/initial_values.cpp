@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "eventgen/eventgen.h"
+#include "eventgen/threaded.h"
 #include "eventgen/flipflops.h"
 #include "model/program.h"
 
@@ -33,6 +34,7 @@ int initial_output(const gate* g)
     case gt::BUFF: return g->pins[0]->value;
     default:
         std::fprintf(stderr, "Don't know how to handle gate type %s\n", g->ctype.c_str());
+        report_unhandled_type(g);
         std::exit(100);
     }
 }

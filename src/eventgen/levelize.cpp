@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "check/loops.h"
 #include "eventgen/eventgen.h"
 #include "eventgen/flipflops.h"
 #include "model/globals.h"
@@ -109,6 +110,7 @@ void levelize(network* nw)
     for (gate* g : nw->gatelist) {
         if (g->mark != -1) {
             std::fprintf(stderr, "NW %s, No code generated for gate %s\n", nw->name(), g->name());
+            report_gate_loop(nw, [](const gate* h) { return h->mark != -1; });
             std::exit(100);
         }
     }

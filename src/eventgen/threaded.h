@@ -10,6 +10,10 @@
 namespace eventgen {
 // Stops the run (exit 100) at a net driven by more than one gate.
 void refuse_multiple_drivers(const network* nw);
+// Stops the run at the first net wider than one bit.
+void refuse_wide_nets(const network* nw);
+// The located companion of the message about a gate type it does not handle.
+void report_unhandled_type(const gate* g);
 // Highest gate count a counter routine must hold: the largest fan-in of
 // the and, or, nand and nor gates, at least 10.
 int counter_limit(const network* nw);

@@ -57,6 +57,7 @@ void write_simulator(network* top, std::FILE* out)
     levelize(top);
     set_initial_values(top);
     refuse_multiple_drivers(top);
+    refuse_wide_nets(top);
     plan_flipflops(top);
 
     const int limit = counter_limit(top);

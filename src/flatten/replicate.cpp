@@ -47,6 +47,7 @@ net* copy_net(const net* n)
     c->output_count = n->output_count;
     c->attr_count = n->attr_count;
     c->attributes = copy_attributes(n->attributes);
+    c->where = n->where;
     return c;
 }
 
@@ -63,6 +64,7 @@ gate* copy_gate(const gate* h)
     c->attributes = is_asm_code(h->type) ? copy_state_attributes(h->attributes) : copy_attributes(h->attributes);
     c->cname = h->cname;
     c->words = h->words;
+    c->where = h->where;
     return c;
 }
 
@@ -82,6 +84,7 @@ network* replicate(network* definition, gate* call)
         c->id->value = c;
     }
     c->kind = d->kind;
+    c->where = d->where;
     c->gate_count = d->gate_count;
     c->net_count = d->net_count;
     c->input_count = d->input_count;

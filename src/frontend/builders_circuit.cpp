@@ -4,6 +4,8 @@
 #include "frontend/builders.h"
 #include "frontend/generated_names.h"
 #include "frontend/report.h"
+#include "frontend/statement_checks.h"
+#include "frontend/syntax_report.h"
 #include "frontend/word_buffers.h"
 #include "model/dictionary.h"
 #include "model/globals.h"
@@ -31,6 +33,7 @@ void reset_circuit_scope()
 void start_circuit(bool with_names, bool with_attributes)
 {
     currcirc = make_record<network>();
+    currcirc->where = note_circuit_open();
     name_circuit(lablist);
     if (with_names) name_circuit(idlist);
     if (with_attributes) {
@@ -83,6 +86,7 @@ void declare_one(const Declaration& d, const std::string& name)
         e = find_or_make_net(name, nullptr, d.flag);
     } else if (const char* as = rejection(d, e)) {
         report_error("%s %s is already declared%s\n", d.subject, name.c_str(), as);
+        explain_duplicate(d.subject, name);
         return;
     } else {
         e->as_net()->flags |= d.flag;
@@ -143,6 +147,7 @@ void start_unparsed_circuit()
 {
     SpaceScope scope("errckt");
     currcirc = make_record<network>();
+    currcirc->where = note_circuit_open();
     reset_circuit_scope();
 }
 
@@ -191,6 +196,7 @@ void keep_wire_name() { keep_idval("swireid", wireid); }
 void add_wire_attributes()
 {
     SpaceScope scope("addwire");
+    explain_wire_attributes(atlist);
     dicte* e = find_or_make_net(wireid, nullptr, 0);
     if (e && atlist.head) {
         net* n = e->as_net();

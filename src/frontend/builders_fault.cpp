@@ -4,8 +4,11 @@
 #include <climits>
 #include <cstdlib>
 
+#include "diag/located.h"
+#include "diag/suggest.h"
 #include "frontend/builders.h"
 #include "frontend/report.h"
+#include "frontend/token_places.h"
 #include "frontend/vocab.h"
 #include "frontend/word_buffers.h"
 #include "model/globals.h"
@@ -13,6 +16,17 @@
 #include "model/space.h"
 
 namespace {
+
+// A kind the language does not define is kept (the listing shows it as
+// written) but cannot be simulated: say so where it was written.
+void warn_unknown_fault_kind(const fault* f)
+{
+    std::string known;
+    for (const std::string& w : fault_kind_words()) known += (known.empty() ? "" : ", ") + w;
+    report_at(Severity::warning, f->where, f->kind_word,
+              "unknown fault kind '" + f->kind_word + "'" + did_you_mean(f->kind_word, fault_kind_words()) +
+                  " (the kinds are " + known + ")");
+}
 
 fault* build_fault()
 {
@@ -32,6 +46,9 @@ fault* build_fault()
     else
         f->pos = static_cast<short>(pos);
     f->type = fault_kind_code(flttype);
+    f->kind_word = flttype;
+    f->where = statement_lines();
+    if (f->type == 0) warn_unknown_fault_kind(f);
     faultlist.append(f);
     return f;
 }

@@ -3,6 +3,8 @@
 #include "frontend/builders.h"
 #include "frontend/generated_names.h"
 #include "frontend/report.h"
+#include "frontend/statement_checks.h"
+#include "frontend/token_places.h"
 #include "frontend/vocab.h"
 #include "frontend/word_buffers.h"
 #include "model/dictionary.h"
@@ -47,7 +49,10 @@ void name_gate(gate* g)
             continue;
         }
         g->id = dict_add(label, DICT_GATE, g);
-        if (!g->id) report_error("Duplicate gate name %s\n", label.c_str());
+        if (!g->id) {
+            report_error("Duplicate gate name %s\n", label.c_str());
+            explain_duplicate("gate", label);
+        }
     }
     lablist.clear();
 }
@@ -68,6 +73,7 @@ gate* build_gate()
     name_gate(g);
     g->ctype = ocval;
     g->type = gate_type_code(ocval);
+    g->where = statement_lines();
     g->input_count = static_cast<int>(inlist.size());
     g->output_count = static_cast<int>(outlist.size());
     g->pins.reserve(inlist.size() + outlist.size());

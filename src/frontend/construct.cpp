@@ -8,7 +8,13 @@
 
 #include "frontend/builders.h"
 #include "frontend/generated_names.h"
+#include "diag/located.h"
+#include "diag/source_text.h"
+#include "diag/suggest.h"
 #include "frontend/report.h"
+#include "frontend/statement_checks.h"
+#include "frontend/syntax_report.h"
+#include "frontend/token_places.h"
 #include "frontend/vocab.h"
 #include "frontend/word_buffers.h"
 #include "model/bounded.h"
@@ -60,16 +66,20 @@ dicte* find_or_make_net(std::string_view name, gate* g, unsigned kind)
         std::string text(name);
         if (e->type == DICT_GATE) {
             report_error("Net %s is already declared to be a gate\n", text.c_str());
+            report_statement_word(text, "'" + text + "' names a gate, not a net");
             return nullptr;
         }
         if (e->type == DICT_NETWORK) {
             report_error("Net %s is already declared to be a circuit\n", text.c_str());
+            report_statement_word(text, "'" + text + "' names a circuit, not a net");
             return nullptr;
         }
         net* n = e->as_net();
         if (kind == GO && (n->flags & (CZERO | CONE))) {
             report_error("Gate output %s is already declared to be a constant %s\n", text.c_str(),
                          (n->flags & CZERO) != 0 ? "zero" : "one");
+            report_statement_word(text, "gate output '" + text + "' is a constant (declared by '" +
+                                            ((n->flags & CZERO) != 0 ? "zero" : "one") + "')");
             return nullptr;
         }
         n->flags |= static_cast<unsigned short>(kind);
@@ -79,6 +89,7 @@ dicte* find_or_make_net(std::string_view name, gate* g, unsigned kind)
     net* n = make_record<net>();
     n->flags = static_cast<unsigned short>(kind | (active_low(name) ? unsigned(ACTIVE_LOW) : 0u));
     attach(n, g, kind);
+    n->where = statement_lines();
     n->id = dict_add_absent(name, DICT_NET, n);
     return n->id;
 }
@@ -101,10 +112,13 @@ void name_circuit(std::vector<std::string>& names)
                 report_error("Compiler error, duplicate generated nw name\n");
         } else if (e->type == DICT_GATE) {
             report_error("Circuit %s is already declared as a gate\n", name.c_str());
+            explain_duplicate("circuit", name);
         } else if (e->type == DICT_NET) {
             report_error("Circuit %s is already declared as a net\n", name.c_str());
+            explain_duplicate("circuit", name);
         } else {
             report_error("Circuit %s is already declared\n", name.c_str());
+            explain_duplicate("circuit", name);
         }
     }
     names.clear();
@@ -114,6 +128,22 @@ void name_circuit(std::vector<std::string>& names)
 // is nothing left to resolve at the end of a circuit.
 void resolve_gate_pins() {}
 
+namespace {
+
+// The located companion of a fault on a gate the circuit does not have.
+void explain_missing_fault_gate(const fault* f)
+{
+    std::vector<std::string> labels;
+    for (const gate* g : gatestage)
+        if (g->id) labels.emplace_back(g->name());
+    const SourcePos at = source_find_word(f->where.line, f->where.last_line, f->gatename);
+    report_at(Severity::error, at, f->gatename,
+              "fault on gate '" + f->gatename + "', which this circuit does not have" +
+                  did_you_mean(f->gatename, labels));
+}
+
+}  // namespace
+
 void attach_faults(fault* list)
 {
     for (fault* f = list; f; f = f->next) {
@@ -122,6 +152,7 @@ void attach_faults(fault* list)
             f->gate = e->as_gate();
         } else {
             report_error("Gate %s (Referenced in fault) does not exist\n", f->gatename.c_str());
+            explain_missing_fault_gate(f);
             f->gate = nullptr;
         }
         f->gatename.clear();
@@ -171,6 +202,7 @@ void end_circuit()
     nw->fault_count = faultlist.count;
     nw->faults = faultlist.head;
     append_network(nw);
+    note_circuit_closed();
     faultlist.clear();
     dict_unlink_kind(DICT_NET);
     dict_unlink_kind(DICT_GATE);

@@ -6,6 +6,7 @@
 
 #include "frontend/builders.h"
 #include "frontend/parse.h"
+#include "frontend/syntax_report.h"
 
 int yylex();
 
@@ -21,6 +22,7 @@ static const char* parser_message(const char* text)
 %token WIRE 264 FAULT 265 COMMA 266 LPAREN 267 RPAREN 268 IO 269 CKTNAME 270
 %token EQUALS 271 COLON 272 ZERO 273 ONE 274 ROMWORD 275 PLAWORD 276
 
+%define parse.error custom
 %start description
 
 %%
@@ -135,3 +137,17 @@ fault_text_mark : %empty                                        { keep_fault_tex
                 ;
 
 %%
+
+/* The specified one-line message, then a located one that names the
+   token and what could stand there. */
+static int yyreport_syntax_error(const yypcontext_t* context)
+{
+    yyerror("syntax error");
+    yysymbol_kind_t kinds[YYNTOKENS];
+    const int count = yypcontext_expected_tokens(context, kinds, YYNTOKENS);
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i) expected.emplace_back(yysymbol_name(kinds[i]));
+    const yysymbol_kind_t got = yypcontext_token(context);
+    explain_syntax_error(got == YYSYMBOL_YYEOF ? std::string() : yysymbol_name(got), expected);
+    return 0;
+}

@@ -2,6 +2,9 @@
 // parser once over the whole input.
 #include "frontend/parse.h"
 
+#include "diag/source_text.h"
+#include "frontend/syntax_report.h"
+#include "frontend/token_places.h"
 #include "model/dictionary.h"
 #include "model/globals.h"
 
@@ -15,6 +18,9 @@ int parse(std::FILE* stream, int flag)
     if (flag) dict_unlink_kind(DICT_NETWORK);
     cktbad = 0;
     yylineno = 1;
+    reset_token_places();
+    reset_syntax_report();
+    source_clear_text();
     return yyparse();
 }
 

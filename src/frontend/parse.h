@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Parses a whole description from the stream; 0 when accepted, 1 when the
 // parse was abandoned. flag != 0 also clears the circuit names from the
@@ -15,7 +17,12 @@ void yyerror(const char* message);
 int yylex();
 void set_scanner_input(std::FILE* stream);
 void set_scanner_output(std::FILE* stream);
+// The programs read CR LF line ends as LF; by default a carriage return is
+// an ordinary character.
+void read_crlf_as_lf(bool on);
 int keyword_token(std::string_view word);
+// Every keyword, lower case (for suggestions).
+std::vector<std::string> keyword_words();
 extern int yylineno;
 
 // Token codes.

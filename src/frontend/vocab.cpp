@@ -4,6 +4,8 @@
 #include "frontend/vocab.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "model/program.h"
 #include "model/records.h"
@@ -40,6 +42,62 @@ bool sized_complex_gate(std::string_view word, std::string_view stem)
     return true;
 }
 
+const Word shared_types[] = {
+    {"and", gt::AND},         {"or", gt::OR},           {"not", gt::NOT},
+    {"nand", gt::NAND},       {"nor", gt::NOR},         {"xor", gt::XOR},
+    {"xnor", gt::XNOR},       {"aoi", gt::AOI},         {"oai", gt::OAI},
+    {"buff", gt::BUFF},       {"hlcv", gt::BUFF},       {"buf", gt::BUF},
+    {"bufi", gt::BUFI},       {"tgate", gt::TGATE},     {"tbuf", gt::TBUF},
+    {"tbufi", gt::TBUFI},     {"dff", gt::DFF},         {"dff1", gt::DFF1},
+    {"dff2", gt::DFF2},       {"dff3", gt::DFF3},       {"dff4", gt::DFF4},
+    {"rsff", gt::RSFF},       {"jkff", gt::JKFF},       {"jkff1", gt::JKFF1},
+    {"jkff2", gt::JKFF2},     {"jkff3", gt::JKFF3},     {"jkff4", gt::JKFF4},
+    {"tff", gt::TFF},         {"tff1", gt::TFF1},       {"tff2", gt::TFF2},
+    {"tff3", gt::TFF3},       {"tff4", gt::TFF4},       {"mux", gt::MUX},
+    {"demux", gt::DEMUX},     {"decoder", gt::DECODER}, {"encoder", gt::ENCODER},
+    {"alu", gt::ALU},         {"adder", gt::ADDER},     {"comparator", gt::COMPARATOR},
+    {"multiplier", gt::MULTIPLIER}, {"divider", gt::DIVIDER}, {"register", gt::REGISTER},
+    {"counter", gt::COUNTER},
+};
+
+// The types whose codes differ between the programs; 0 where a program
+// lacks the type.
+std::vector<Word> numbered_types()
+{
+    const TypeCodes& c = codes();
+    return {
+        {"asm_state", c.asm_state}, {"asm_test", c.asm_test}, {"asm_cond", c.asm_cond},
+        {"expand", c.expand},       {"distribute", c.distribute}, {"collect", c.collect},
+        {"ram", c.ram},             {"shifter", c.shifter},
+    };
+}
+
+const Word net_types[] = {
+    {"pi", PI},          {"xpi", ~int(PI)},
+    {"po", PO},          {"xpo", ~int(PO)},
+    {"pio", PIO},        {"xpio", ~int(PIO)},
+    {"gi", GI},          {"xgi", ~int(GI)},
+    {"go", GO},          {"xgo", ~int(GO)},
+    {"czero", CZERO},    {"xczero", ~int(CZERO)},
+    {"cone", CONE},      {"xcone", ~int(CONE)},
+    {"active_low", ACTIVE_LOW}, {"active_high", ~int(ACTIVE_LOW)},
+    {"no_connect", NO_CONNECT}, {"xno_connect", ~int(NO_CONNECT)},
+};
+
+const Word fault_kinds[] = {
+    {"sa0", 1}, {"sa1", 2}, {"wfn", 3}, {"wis", 4}, {"mii", 5},
+    {"eis", 6}, {"wil", 7}, {"sho", 8}, {"eir", 9}, {"wir", 10},
+};
+
+template <class Table>
+std::vector<std::string> words_of(const Table& table)
+{
+    std::vector<std::string> words;
+    for (const Word& w : table)
+        if (w.value) words.emplace_back(w.text);
+    return words;
+}
+
 const char* const fault_names[] = {"SA0", "SA1", "WFN", "WIS", "MII", "EIS", "WIL", "SHO", "EIR", "WIR"};
 }  // namespace
 
@@ -69,58 +127,20 @@ int gate_type_code(std::string_view word)
 
 int lookup_gate_type(std::string_view word)
 {
-    static const Word shared[] = {
-        {"and", gt::AND},         {"or", gt::OR},           {"not", gt::NOT},
-        {"nand", gt::NAND},       {"nor", gt::NOR},         {"xor", gt::XOR},
-        {"xnor", gt::XNOR},       {"aoi", gt::AOI},         {"oai", gt::OAI},
-        {"buff", gt::BUFF},       {"hlcv", gt::BUFF},       {"buf", gt::BUF},
-        {"bufi", gt::BUFI},       {"tgate", gt::TGATE},     {"tbuf", gt::TBUF},
-        {"tbufi", gt::TBUFI},     {"dff", gt::DFF},         {"dff1", gt::DFF1},
-        {"dff2", gt::DFF2},       {"dff3", gt::DFF3},       {"dff4", gt::DFF4},
-        {"rsff", gt::RSFF},       {"jkff", gt::JKFF},       {"jkff1", gt::JKFF1},
-        {"jkff2", gt::JKFF2},     {"jkff3", gt::JKFF3},     {"jkff4", gt::JKFF4},
-        {"tff", gt::TFF},         {"tff1", gt::TFF1},       {"tff2", gt::TFF2},
-        {"tff3", gt::TFF3},       {"tff4", gt::TFF4},       {"mux", gt::MUX},
-        {"demux", gt::DEMUX},     {"decoder", gt::DECODER}, {"encoder", gt::ENCODER},
-        {"alu", gt::ALU},         {"adder", gt::ADDER},     {"comparator", gt::COMPARATOR},
-        {"multiplier", gt::MULTIPLIER}, {"divider", gt::DIVIDER}, {"register", gt::REGISTER},
-        {"counter", gt::COUNTER},
-    };
-    if (int code = lookup(shared, word)) return code;
-    const TypeCodes& c = codes();
-    const Word numbered[] = {
-        {"asm_state", c.asm_state}, {"asm_test", c.asm_test}, {"asm_cond", c.asm_cond},
-        {"expand", c.expand},       {"distribute", c.distribute}, {"collect", c.collect},
-        {"ram", c.ram},             {"shifter", c.shifter},  // shifter is 0 where it is no block
-    };
-    for (const Word& w : numbered)
+    if (int code = lookup(shared_types, word)) return code;
+    for (const Word& w : numbered_types())
         if (folded_equals(word, w.text)) return w.value;
     return 0;
 }
 
 int net_type_flag(std::string_view word)
 {
-    static const Word types[] = {
-        {"pi", PI},          {"xpi", ~int(PI)},
-        {"po", PO},          {"xpo", ~int(PO)},
-        {"pio", PIO},        {"xpio", ~int(PIO)},
-        {"gi", GI},          {"xgi", ~int(GI)},
-        {"go", GO},          {"xgo", ~int(GO)},
-        {"czero", CZERO},    {"xczero", ~int(CZERO)},
-        {"cone", CONE},      {"xcone", ~int(CONE)},
-        {"active_low", ACTIVE_LOW}, {"active_high", ~int(ACTIVE_LOW)},
-        {"no_connect", NO_CONNECT}, {"xno_connect", ~int(NO_CONNECT)},
-    };
-    return lookup(types, word);
+    return lookup(net_types, word);
 }
 
 int fault_kind_code(std::string_view word)
 {
-    static const Word kinds[] = {
-        {"sa0", 1}, {"sa1", 2}, {"wfn", 3}, {"wis", 4}, {"mii", 5},
-        {"eis", 6}, {"wil", 7}, {"sho", 8}, {"eir", 9}, {"wir", 10},
-    };
-    return lookup(kinds, word);
+    return lookup(fault_kinds, word);
 }
 
 int active_low(std::string_view name)
@@ -133,3 +153,13 @@ const char* fault_kind_name(int type)
 {
     return type >= 1 && type <= 10 ? fault_names[type - 1] : nullptr;
 }
+
+std::vector<std::string> gate_type_words()
+{
+    std::vector<std::string> words = words_of(shared_types);
+    for (std::string& w : words_of(numbered_types())) words.push_back(std::move(w));
+    return words;
+}
+
+std::vector<std::string> net_type_words() { return words_of(net_types); }
+std::vector<std::string> fault_kind_words() { return words_of(fault_kinds); }

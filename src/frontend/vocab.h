@@ -3,7 +3,9 @@
 // naming rule.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Case-folding table: 'A'..'Z' map to 'a'..'z', every other byte to itself.
 extern const unsigned char ultab[256];
@@ -25,3 +27,9 @@ int active_low(std::string_view name);
 
 // Upper-case name of a fault kind 1..10, nullptr otherwise.
 const char* fault_kind_name(int type);
+
+// The words of each vocabulary, for suggestions: the gate types of this
+// program, the net type words, the fault kinds (lower case).
+std::vector<std::string> gate_type_words();
+std::vector<std::string> net_type_words();
+std::vector<std::string> fault_kind_words();

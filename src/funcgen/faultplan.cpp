@@ -1,3 +1,4 @@
+#include "check/loops.h"
 #include "funcgen/faultplan.h"
 
 #include <set>
@@ -83,7 +84,7 @@ std::vector<StuckFault> fault_list(const network* nw)
     for (int i = 0; i < nw->fault_count && f; ++i, f = f->next) {
         if (f->type != 1 && f->type != 2) {
             const char* kind = listed_fault_kind(f->type);
-            std::string name = kind ? kind : "f " + std::to_string(f->type);
+            std::string name = kind ? kind : f->kind_word;
             if (left_out.insert(name).second)
                 std::fprintf(stderr, "Faults of kind %s are not simulated\n", name.c_str());
             continue;
@@ -173,6 +174,7 @@ FaultPlan plan_faults(network* nw)
         for (const gate* g : nw->gatelist)
             if (g->mark != MARK_WRITTEN) {
                 std::fprintf(stderr, "NW %s, No code generated for gate %s\n", nw->name(), g->name());
+                report_gate_loop(nw, [](const gate* h) { return h->mark != MARK_WRITTEN; });
                 break;
             }
         cktbad = 1;

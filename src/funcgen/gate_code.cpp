@@ -1,5 +1,6 @@
 #include "funcgen/gate_code.h"
 
+#include "frontend/report.h"
 #include "funcgen/blocks.h"
 #include "model/globals.h"
 #include "model/program.h"
@@ -7,11 +8,7 @@
 namespace funcgen {
 namespace {
 
-void report(const char* message, const gate* g)
-{
-    std::fprintf(stderr, message, g->name());
-    cktbad = 1;
-}
+void report(const char* message, const gate* g) { report_error(message, g->name()); }
 
 // Hands a functional block to its generator; false when `t` is none.
 bool block_code(gate* g, int t, int W, std::FILE* out)

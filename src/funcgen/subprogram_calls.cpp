@@ -4,6 +4,7 @@
 // shared by all its calls.
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "flatten/expand.h"
 #include "frontend/report.h"
@@ -11,6 +12,7 @@
 #include "model/dictionary.h"
 #include "model/program.h"
 #include "model/space.h"
+#include "statemachine/audits.h"
 
 namespace funcgen {
 
@@ -38,6 +40,8 @@ void state_machine_call(gate* g, std::FILE* out)
 {
     network* definition = definition_of(g, "ASM %s not defined\n");
     if (!definition) return;
+    static std::set<const network*> checked;
+    if (checked.insert(definition).second) check_state_output(definition);
     if (network* instance = replicate(definition, g)) {
         std::fprintf(out, "    %s();\n", g->cname.c_str());
         push(asmgptr, instance);

@@ -6,6 +6,8 @@
 // stays linear in the design.
 #include <algorithm>
 
+#include "check/loops.h"
+#include "frontend/report.h"
 #include "cgen/ctext.h"
 #include "cgen/textbuffer.h"
 #include "funcgen/blocks.h"
@@ -60,6 +62,7 @@ void storage_outputs(network* nw, Schedule& schedule, Pieces& pieces, std::FILE*
 void gate_code(gate* g, Schedule& schedule, Pieces& pieces, std::FILE* out)
 {
     if (settle_ready_gate(g)) {
+        ReportFocus focus(g);
         pieces.statement();
         std::fprintf(out, "   /* gate %s */\n", cgen::comment_text(g->name()).c_str());
         if (g->type == gt::CALL)
@@ -119,12 +122,15 @@ void write_simulator(network* nw, std::FILE* out)
     drain(romgptr, write_rom_function, out);
     drain(plagptr, write_pla_function, out);
 
+    bool unwritten = false;
     for (gate* g : nw->gatelist) {
         if (g->mark != MARK_WRITTEN) {
             std::fprintf(stderr, "NW %s, No code generated for gate %s\n", nw->name(), g->name());
             cktbad = 1;
+            unwritten = true;
         }
     }
+    if (unwritten) report_gate_loop(nw, [](const gate* g) { return g->mark != MARK_WRITTEN; });
 }
 
 }  // namespace funcgen

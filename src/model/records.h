@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "diag/position.h"
+
 struct dicte;
 struct gate;
 struct net;
@@ -58,6 +60,8 @@ struct fault {
     int type = 0;   // fault kind code 1..10, 0 when unrecognised
     bool has_type2 = false;
     std::string type2;
+    std::string kind_word;  // the kind as written
+    SourcePos where;        // the kind word of the statement
 };
 
 // One dictionary entry (see dictionary.h for the table itself).
@@ -101,6 +105,7 @@ struct gate {
     // PLA-word gates keep their fields in `words` instead and have no nets.
     std::vector<net*> pins;
     std::vector<std::string> words;
+    SourcePos where;  // the type word of the statement that wrote it (copies keep it)
 
     const char* name() const;  // the name of `id`, or "" when unnamed
 };
@@ -122,6 +127,7 @@ struct net {
     // the input_count reading gates, then the output_count driving gates,
     // each in order of attachment.
     std::vector<gate*> pins;
+    SourcePos where;  // its first mention (copies keep it)
 
     const char* name() const;
     gate* reader(int i) const { return pins[i]; }
@@ -148,6 +154,7 @@ struct network {
     // primary inputs, primary outputs, bidirectional ports, internal nets
     std::vector<net*> netlist;
     std::vector<gate*> gatelist;
+    SourcePos where;  // its first line
 
     const char* name() const;
     net** inputs() { return netlist.data(); }

@@ -11,3 +11,8 @@ void check_state_machine(network* nw);
 // Splits `list` into memory networks and hardware networks; `top` receives
 // the head of the hardware list.
 void split_memories(network* list, network*& memory_list, network*& top);
+
+// An output of the state machine that no state or conditional box asserts
+// and that is not named current_state (the state output) would read 0 for
+// ever: reported, with cktbad set. Checked where the machine is simulated.
+void check_state_output(const network* nw);

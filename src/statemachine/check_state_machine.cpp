@@ -1,4 +1,10 @@
+#include <cstring>
+#include <set>
+#include <string>
+
 #include "statemachine/audits.h"
+#include "diag/suggest.h"
+#include "frontend/located_records.h"
 #include "frontend/report.h"
 #include "model/dictionary.h"
 #include "model/globals.h"
@@ -129,7 +135,10 @@ void check_state_machine(network* nw)
     dict_unlink_kind(DICT_GATE);
     link_network_names(nw);
     check_clock(nw, name);
-    for (gate* g : nw->gatelist) check_item(g);
+    for (gate* g : nw->gatelist) {
+        ReportFocus focus(g);
+        check_item(g);
+    }
     const std::size_t ports = nw->input_count + nw->output_count + nw->io_count;
     for (std::size_t i = ports; i < nw->netlist.size(); ++i) {
         const net* n = nw->netlist[i];
@@ -139,3 +148,31 @@ void check_state_machine(network* nw)
     dict_unlink_kind(DICT_NET);
     dict_unlink_kind(DICT_GATE);
 }
+
+// An output that no state or conditional box asserts would read 0 for
+// ever, unless it is the state output, which must be named current_state.
+void check_state_output(const network* nw)
+{
+    ReportFocus unfocused(nullptr);  // located at the output itself, not at the call
+    const char* name = audit_name(nw);
+    const TypeCodes& c = codes();
+    std::set<const net*> asserted;
+    bool states = false;
+    for (const gate* g : nw->gatelist) {
+        states = states || g->type == c.asm_state;
+        if ((g->type == c.asm_state || g->type == c.asm_cond) && g->attributes)
+            asserted.insert(g->attributes->nets.begin(), g->attributes->nets.end());
+    }
+    if (!states) return;  // a machine without states is reported as such
+    for (int i = 0; i < nw->output_count; ++i) {
+        const net* n = nw->netlist[nw->input_count + i];
+        if (asserted.count(n) || std::strcmp(n->name(), "current_state") == 0) continue;
+        report_error("ASM %s output %s is asserted by no state and is not the state output current_state\n", name,
+                     n->name());
+        report_net(Severity::error, n,
+                   "output '" + std::string(n->name()) + "' of state machine '" + name +
+                       "' is asserted by no state; the state output must be named 'current_state'" +
+                       did_you_mean(n->name(), {"current_state"}));
+    }
+}
+

@@ -332,7 +332,8 @@ const char* const event_bits_description =
     " and (a,b),y\n or (b,c),z\n xor (a,b,c),w\n not y,v.L\n"
     " nor (a,b),t\n xnor (t,c),m\n nand (m,a),k\n not k,n\n endcircuit\n";
 
-// Declared widths of 8 and 32 bits on the event-driven simulator's gates.
+// Declared widths of 8 and 32 bits on the event-driven simulator's gates:
+// refused, as its threaded code keeps one bit per net.
 const char* const wide_event_description =
     "wide: circuit\n inputs a, b, c\n outputs n, m, y\n wire a, width=8\n wire n, width=8\n"
     " wire b, width=32\n wire m, width=32\n not a,n\n not b,m\n or (c,c),y\n endcircuit\n";
@@ -363,7 +364,6 @@ TEST_F(EventFastMode, CircuitsAndVectorFormat)
         int fields;
     } circuits[] = {
         {"bits", event_bits_description, 3},
-        {"wide", wide_event_description, 3},
         {"seq", seq_description, 5},
     };
     std::vector<VectorCase> cases = vector_edge_cases();
@@ -376,6 +376,21 @@ TEST_F(EventFastMode, CircuitsAndVectorFormat)
     }
 }
 
+// A net wider than one bit would be simulated as its lowest bit: both
+// simulators are refused, naming the net, its width and line.
+TEST_F(EventFastMode, WideNetsAreRefused)
+{
+    write_file(dir_ + "/wide.ckt", wide_event_description);
+    for (const char* option : {"-c", "-O"}) {
+        RunResult made = run_program({program_, option, "wide.ckt"}, "", dir_);
+        EXPECT_EQ(made.status, 100) << option;
+        EXPECT_EQ(made.err,
+                  "NW wide, signal a (line 2) is 8 bits wide: cktevent simulates one-bit nets, cktfunc simulates words\n")
+            << option;
+        EXPECT_FALSE(fs::exists(dir_ + "/wide")) << option;
+    }
+}
+
 // -p computes without printing, -r only reads, -c counts gates; --vcd
 // writes the same waveform dump.
 TEST_F(EventFastMode, OptionsAndWaveformDump)
@@ -383,7 +398,6 @@ TEST_F(EventFastMode, OptionsAndWaveformDump)
     const std::string vectors = batch(5, 120, 9, 100);
     for (const char* option : {"-p", "-r", "-c"}) {
         expect_same(build_pair("seq", seq_description, {option}), vectors, std::string("seq ") + option);
-        expect_same(build_pair("wide", wide_event_description, {option}), vectors, std::string("wide ") + option);
     }
     Pair p = build_pair("seq", seq_description);
     ASSERT_FALSE(p.standard.sim.empty() || p.fast.sim.empty());

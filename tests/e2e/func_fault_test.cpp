@@ -234,7 +234,7 @@ TEST_F(FaultSim, DeclaredFaultsInTheirOrder)
     std::string sim = build(description(c), {"-F"}, &made);
     ASSERT_FALSE(sim.empty()) << made.err;
     EXPECT_EQ(made.err,
-              "Faults of kind WIL are not simulated\nFaults of kind f 0 are not simulated\n"
+              "Faults of kind WIL are not simulated\nFaults of kind bogus are not simulated\n"
               "Fault on gate g5 pin i2: no such pin, not simulated\n");
     // a=0 makes y 0: the first vector shows y stuck at 1; g2's third pin
     // (c) then decides n2.

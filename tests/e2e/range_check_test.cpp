@@ -119,10 +119,12 @@ TEST(RangeChecks, LimitsAreAccepted)
         "n: counter (u,k),z,control=(count_up),width=32\n endcircuit\n";
     RunResult r = run_program({CKTFUNC_PATH}, func, tmp.path());
     EXPECT_EQ(r.status, 0) << r.err;
-    // The event-driven simulator keeps one bit per net whatever the width.
+    // The event-driven simulator keeps one bit per net: the widest net is
+    // refused by name and width rather than simulated as its lowest bit.
     const std::string event = "top: circuit\n inputs a\n outputs y\n wire y, width=32767\n buff a, y\n endcircuit\n";
     r = run_program({CKTEVENT_PATH}, event, tmp.path());
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 100) << r.err;
+    EXPECT_EQ(r.err, "NW top, signal y (line 3) is 32767 bits wide: cktevent simulates one-bit nets, cktfunc simulates words\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -50,10 +51,36 @@ RunResult run_program(const std::vector<std::string>& argv, const std::string& i
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = read_file(out_path);
     result.err = read_file(err_path);
+    result.located = take_located_lines(result.err);
     unlink(in_path.c_str());
     unlink(out_path.c_str());
     unlink(err_path.c_str());
     return result;
+}
+
+std::string take_located_lines(std::string& err)
+{
+    static const std::regex head(R"(^[^ :\n][^:\n]*:(\d+:\d+: )?(error|warning|note): .*)");
+    static const std::regex quoted(R"(^( {0,4}\d+| {5,6}) \| .*)");
+    std::string kept, located;
+    bool in_block = false;
+    std::size_t start = 0;
+    while (start < err.size()) {
+        std::size_t end = err.find('\n', start);
+        end = end == std::string::npos ? err.size() : end + 1;
+        const std::string line = err.substr(start, end - start);
+        const std::string body = line.substr(0, line.size() - (line.back() == '\n' ? 1 : 0));
+        if (std::regex_match(body, head) || (in_block && std::regex_match(body, quoted))) {
+            located += line;
+            in_block = true;
+        } else {
+            kept += line;
+            in_block = false;
+        }
+        start = end;
+    }
+    err = kept;
+    return located;
 }
 
 std::string make_temp_dir()

@@ -8,8 +8,13 @@
 struct RunResult {
     int status = -1;  // exit status, or -1 when the process did not exit
     std::string out;
-    std::string err;
+    std::string err;      // standard error without the located messages
+    std::string located = {};  // the located messages (FILE:LINE:COL: lines, quoted line, caret)
 };
+
+// Moves the located messages (a "FILE:LINE:COL: error|warning|note: " line
+// with its quoted source line and caret line) out of `err` into the result.
+std::string take_located_lines(std::string& err);
 
 // Runs argv[0] with the arguments in `dir`, feeding `input` on standard
 // input; captures standard output and standard error.

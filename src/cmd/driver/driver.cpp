@@ -11,6 +11,8 @@
 
 #include "cgen/vcd.h"
 #include "check/audit.h"
+#include "diag/located.h"
+#include "diag/source_text.h"
 #include "cmd/driver/compile.h"
 #include "cmd/driver/options.h"
 #include "cmd/driver/pendingfile.h"
@@ -131,6 +133,9 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     profile = options.profile;
     debug = options.debug;
 
+    set_located_messages(true);
+    read_crlf_as_lf(true);
+    source_reset(options.has_input ? options.input : "<stdin>");
     Streams streams = open_streams(options);
 
     parse(streams.in, 1);

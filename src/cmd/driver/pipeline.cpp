@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cmd/driver/process.h"
+#include "diag/source_text.h"
 #include "cmd/driver/selfpath.h"
 #include "model/program.h"
 #include "stimulus/stimulus.h"
@@ -94,7 +95,7 @@ std::string make_temp_file(const std::string& name_template, const char* message
 }
 
 struct TempFiles {
-    std::string macro_out, pla_out, rom_out, description, driver;
+    std::string macro_out, pla_out, rom_out, description, driver, line_map;
 };
 
 TempFiles make_temp_files()
@@ -113,6 +114,7 @@ TempFiles make_temp_files()
     t.rom_out = make_temp_file(name_template, "Can't create rom-output file");
     t.description = make_temp_file(name_template, "Can't create driver-output file");
     t.driver = make_temp_file(name_template, "Can't create driver-output file");
+    t.line_map = make_temp_file(name_template, "Can't create line-map file");
     return t;
 }
 
@@ -123,7 +125,9 @@ Preprocessed run_pipeline(const std::string& input)
     TempFiles t = make_temp_files();
 
     std::fputs("Invoking Macro Processor\n", stderr);
-    run_process({helper_program("mexpand"), "-m", macro_directory(), input, "-o", t.macro_out});
+    run_process({helper_program("mexpand"), "-m", macro_directory(), input, "-o", t.macro_out, "-l", t.line_map});
+    // Messages about the description name the user's own lines.
+    source_read_line_map(t.line_map);
     std::fputs("Invoking PLA Preprocessor\n", stderr);
     run_process({helper_program("arrayprep")}, t.macro_out.c_str(), t.pla_out.c_str());
     std::fputs("Invoking ROM Preprocessor\n", stderr);
@@ -132,7 +136,8 @@ Preprocessed run_pipeline(const std::string& input)
     Preprocessed pre;
     pre.active = true;
     pre.driver_status =
-        run_process({helper_program("driver"), t.driver}, t.rom_out.c_str(), t.description.c_str());
+        run_process({helper_program("driver"), t.driver, t.line_map}, t.rom_out.c_str(), t.description.c_str());
+    remove_file(t.line_map);
 
     remove_file(t.macro_out);
     remove_file(t.rom_out);
