@@ -72,6 +72,7 @@ Streams open_streams(const Options& options)
         std::exit(100);
     }
     s.base = base_name(options.input);
+    if (options.tests) return s;  // test generation writes its own files, no C
     s.cfile = s.base + ".c";
     if (std::FILE* f = std::fopen(s.cfile.c_str(), "w")) s.out = f;
     if (options.listing) {
@@ -94,6 +95,19 @@ network* select_top()
     return top;
 }
 
+// A command line that test generation cannot take: the reason and the
+// usage, exit status 2.
+void check_test_options(const Options& options, const Backend& backend)
+{
+    if (!backend.generate_tests) return;
+    std::string reason = options.usage_error;
+    if (reason.empty() && options.tests && !options.has_input) reason = "-A needs a file name";
+    if (reason.empty()) return;
+    std::fprintf(stderr, "%s\nusage: cktfunc -A [--slice K/N] [--conflicts N] [--seed N] [--stil] [--merge FILE]... FILE\n",
+                 reason.c_str());
+    finish(2);
+}
+
 }  // namespace
 
 int run_driver(int argc, char** argv, Program which, const Backend& backend)
@@ -103,6 +117,7 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     set_stream_buffering();
 
     const Options options = scan_options(argc, argv, program());
+    check_test_options(options, backend);
     noprint = options.noprint;
     readonly = options.readonly;
     count_gates = options.count_gates;
@@ -131,6 +146,12 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
 
     audit(top, 0);
     stop_if_bad();
+
+    if (options.tests && backend.generate_tests) {
+        backend.generate_tests(top, options.test_settings, streams.base);
+        stop_if_bad();
+        finish(0);
+    }
 
     // Fast mode needs a back end that has one. A driver file brings its own
     // main part, written for the default code; the fault simulator brings

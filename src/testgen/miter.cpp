@@ -1,0 +1,199 @@
+#include "testgen/miter.h"
+
+#include <algorithm>
+
+namespace testgen {
+
+VectorSearch::VectorSearch(const Circuit& c)
+    : c_(c), solver_(std::make_unique<CaDiCaL::Solver>()), good_(c.nets, 0), faulty_(c.nets, 0),
+      in_cone_(c.nets, 0), model_(c.inputs.size(), -1)
+{
+    true_ = fresh();
+    clause({true_});
+}
+
+void VectorSearch::clause(std::initializer_list<int> lits)
+{
+    for (int l : lits) solver_->add(l);
+    solver_->add(0);
+}
+
+void VectorSearch::clause(const std::vector<int>& lits)
+{
+    for (int l : lits) solver_->add(l);
+    solver_->add(0);
+}
+
+// Clauses that make `out` the operation's value of `in` (literals).
+void VectorSearch::define(const Op& op, int out, const std::vector<int>& in)
+{
+    int o = op.invert ? -out : out;
+    std::size_t n = in.size();
+    std::vector<int> wide;
+    switch (op.kind) {
+    case OpKind::copy:
+        clause({-o, in[0]});
+        clause({o, -in[0]});
+        return;
+    case OpKind::bit_and:
+    case OpKind::bit_or: {
+        int s = op.kind == OpKind::bit_and ? 1 : -1;  // or: and of the complements
+        for (int x : in) clause({-s * o, s * x});
+        wide.push_back(s * o);
+        for (int x : in) wide.push_back(-s * x);
+        clause(wide);
+        return;
+    }
+    case OpKind::bit_xor: {
+        int t = in[0];
+        if (n == 1) {
+            clause({-o, t});
+            clause({o, -t});
+            return;
+        }
+        for (std::size_t k = 1; k < n; ++k) {
+            int r = k + 1 == n ? o : fresh();
+            int x = in[k];
+            clause({-r, t, x});
+            clause({-r, -t, -x});
+            clause({r, -t, x});
+            clause({r, t, -x});
+            t = r;
+        }
+        return;
+    }
+    default:
+        // Flip-flop updates: their truth table, one clause per row.
+        for (unsigned bits = 0; bits < (1u << n); ++bits) {
+            wide.clear();
+            for (std::size_t k = 0; k < n; ++k) wide.push_back(bits >> k & 1 ? -in[k] : in[k]);
+            wide.push_back(op_value(op, bits) ? out : -out);
+            clause(wide);
+        }
+        return;
+    }
+}
+
+// The fault-free net's literal, encoding its fan-in cone on first use.
+int VectorSearch::good(int net)
+{
+    if (good_[net]) return good_[net];
+    std::vector<int> stack{net};
+    while (!stack.empty()) {
+        int n = stack.back();
+        if (good_[n]) {
+            stack.pop_back();
+            continue;
+        }
+        int d = c_.driver[n];
+        if (d < 0) {
+            stack.pop_back();
+            if (c_.is_input[n]) {
+                good_[n] = fresh();
+            } else {
+                bool one = std::find(c_.ones.begin(), c_.ones.end(), n) != c_.ones.end();
+                good_[n] = one ? true_ : -true_;
+            }
+            continue;
+        }
+        bool ready = true;
+        for (int x : c_.ops[d].in)
+            if (!good_[x]) {
+                stack.push_back(x);
+                ready = false;
+            }
+        if (!ready) continue;
+        stack.pop_back();
+        std::vector<int> in;
+        for (int x : c_.ops[d].in) in.push_back(good_[x]);
+        good_[n] = fresh();
+        define(c_.ops[d], good_[n], in);
+    }
+    return good_[net];
+}
+
+// Encodes the faulty copy of the fault's fanout cone; returns the literal
+// of "some output of the cone differs", 0 when the cone reaches no output.
+int VectorSearch::faulty_cone(const Fault& f)
+{
+    const Op& site = c_.ops[f.op];
+    cone_ops_.clear();
+    std::vector<int> nets{site.out};
+    in_cone_[site.out] = 1;
+    for (std::size_t i = 0; i < nets.size(); ++i)
+        for (auto [reader, slot] : c_.readers[nets[i]]) {
+            int out = c_.ops[reader].out;
+            if (in_cone_[out]) continue;
+            in_cone_[out] = 1;
+            nets.push_back(out);
+            cone_ops_.push_back(reader);
+        }
+    std::vector<int> observed;
+    for (int n : nets)
+        if (c_.observed[n]) observed.push_back(n);
+    if (observed.empty()) {
+        for (int n : nets) in_cone_[n] = 0;
+        return 0;
+    }
+    std::sort(cone_ops_.begin(), cone_ops_.end());
+    for (int n : nets) faulty_[n] = fresh();
+    int stuck = f.value ? true_ : -true_;
+    if (f.slot == static_cast<int>(site.in.size())) {
+        clause({f.value ? faulty_[site.out] : -faulty_[site.out]});
+    } else {
+        std::vector<int> in;
+        for (std::size_t k = 0; k < site.in.size(); ++k)
+            in.push_back(static_cast<int>(k) == f.slot ? stuck : good(site.in[k]));
+        define(site, faulty_[site.out], in);
+    }
+    for (int o : cone_ops_) {
+        std::vector<int> in;
+        for (int x : c_.ops[o].in) in.push_back(in_cone_[x] ? faulty_[x] : good(x));
+        define(c_.ops[o], faulty_[c_.ops[o].out], in);
+    }
+    int differs = fresh();
+    std::vector<int> any{-differs};
+    for (int n : observed) {
+        int d = fresh(), g = good(n), b = faulty_[n];
+        clause({-d, g, b});
+        clause({-d, -g, -b});
+        any.push_back(d);
+    }
+    clause(any);
+    for (int n : nets) in_cone_[n] = 0;
+    return differs;
+}
+
+Outcome VectorSearch::add(const Fault& f, int conflicts)
+{
+    if (f.op < 0) return Outcome::untestable;
+    int act = faulty_cone(f);
+    if (!act) return Outcome::untestable;
+    // The fault must be excited: the pin's fault-free value is the other one.
+    const Op& site = c_.ops[f.op];
+    int pin = good(f.slot == static_cast<int>(site.in.size()) ? site.out : site.in[f.slot]);
+    clause({-act, f.value ? -pin : pin});
+    solver_->assume(act);
+    if (conflicts > 0) solver_->limit("conflicts", conflicts);
+    int result = solver_->solve();
+    if (result != 10) {
+        clause({-act});
+        return result == 20 ? Outcome::untestable : Outcome::aborted;
+    }
+    for (std::size_t i = 0; i < c_.inputs.size(); ++i) {
+        int v = good_[c_.inputs[i]];
+        if (v) model_[i] = solver_->val(v) > 0 ? 1 : 0;
+    }
+    clause({act});
+    ++kept_;
+    return Outcome::detected;
+}
+
+Vector VectorSearch::vector(std::mt19937_64& rng) const
+{
+    Vector v(model_.size());
+    for (std::size_t i = 0; i < model_.size(); ++i) v[i] = model_[i] >= 0 ? model_[i] : static_cast<char>(rng() & 1);
+    return v;
+}
+
+}  // namespace testgen
