@@ -6,7 +6,7 @@ namespace testgen {
 
 VectorSearch::VectorSearch(const Circuit& c)
     : c_(c), solver_(std::make_unique<CaDiCaL::Solver>()), good_(c.nets, 0), faulty_(c.nets, 0),
-      in_cone_(c.nets, 0), model_(c.inputs.size(), -1)
+      in_cone_(c.nets, 0), position_(c.nets, 0), model_(c.inputs.size(), -1)
 {
     true_ = fresh();
     clause({true_});
@@ -160,8 +160,50 @@ int VectorSearch::faulty_cone(const Fault& f)
         any.push_back(d);
     }
     clause(any);
+    require_dominators(site.out, differs);
     for (int n : nets) in_cone_[n] = 0;
     return differs;
+}
+
+// Every path from the fault to an output passes through the site's output
+// and its post-dominators: there the values must differ, and the inputs of
+// a dominating and/or that the fault does not reach must let it through.
+// Implied by the miter; said outright, they cut the search short.
+void VectorSearch::require_dominators(int site, int act)
+{
+    std::vector<int> order{site};
+    for (int o : cone_ops_) order.push_back(c_.ops[o].out);
+    const int sink = static_cast<int>(order.size());
+    for (int i = 0; i < sink; ++i) position_[order[i]] = i;
+    std::vector<int> idom(sink + 1, -1);
+    idom[sink] = sink;
+    auto meet = [&](int a, int b) {
+        if (a < 0) return b;
+        while (a != b)
+            if (a < b)
+                a = idom[a];
+            else
+                b = idom[b];
+        return a;
+    };
+    for (int i = sink - 1; i >= 0; --i) {
+        int n = order[i], d = c_.observed[n] ? sink : -1;
+        for (auto [reader, slot] : c_.readers[n]) {
+            int j = position_[c_.ops[reader].out];
+            if (idom[j] >= 0) d = meet(d, j);
+        }
+        idom[i] = d;
+    }
+    for (int i = 0; i >= 0 && i < sink; i = idom[i]) {
+        int n = order[i], g = good(n), b = faulty_[n];
+        clause({-act, g, b});
+        clause({-act, -g, -b});
+        if (i == 0) continue;
+        const Op& op = c_.ops[c_.driver[n]];
+        if (op.kind != OpKind::bit_and && op.kind != OpKind::bit_or) continue;
+        for (int x : op.in)
+            if (!in_cone_[x]) clause({-act, op.kind == OpKind::bit_and ? good(x) : -good(x)});
+    }
 }
 
 Outcome VectorSearch::add(const Fault& f, int conflicts)

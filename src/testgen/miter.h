@@ -38,6 +38,7 @@ private:
     void clause(const std::vector<int>& lits);
     void define(const Op& op, int out, const std::vector<int>& in);
     int faulty_cone(const Fault& f);
+    void require_dominators(int site, int act);
 
     const Circuit& c_;
     std::unique_ptr<CaDiCaL::Solver> solver_;
@@ -47,6 +48,7 @@ private:
     std::vector<int> faulty_;  // per net, during one fault's encoding
     std::vector<int> cone_ops_;
     std::vector<char> in_cone_;
+    std::vector<int> position_;  // per cone net: its place in evaluation order
     std::vector<signed char> model_;  // per input: -1 free, else its value
     int kept_ = 0;
 };
