@@ -8,10 +8,8 @@
 namespace testgen {
 namespace {
 
-// Solver budget of a further class tried on a vector under construction,
-// and how many may fail in a row before the vector is closed.
+// Solver budget of a further class tried on a vector under construction.
 constexpr int fill_conflicts = 100;
-constexpr int fill_failures = 12;
 
 class Run {
 public:
@@ -29,7 +27,7 @@ public:
 
     Generated run(std::vector<Vector> start)
     {
-        if (settings_.merge.empty())
+        if (settings_.merge.empty() && settings_.random_phase)
             random_phase();
         else
             keep_detecting(start);
@@ -74,9 +72,37 @@ private:
         std::size_t quiet = 0;
         while (quiet < 2) {
             std::vector<Vector> batch(64, Vector(c_.inputs.size()));
-            for (Vector& v : batch)
-                for (char& bit : v) bit = static_cast<char>(rng_() & 1);
+            for (Vector& v : batch) v = random_vector();
             quiet = keep_detecting(batch) < 2 ? quiet + 1 : 0;
+        }
+    }
+
+    Vector random_vector()
+    {
+        Vector v(c_.inputs.size());
+        for (char& bit : v) bit = static_cast<char>(rng_() & 1);
+        return v;
+    }
+
+    // Adds the requirements of the open classes after the i-th to the
+    // vector while they fit. A class the vector already detects costs no
+    // solver call: it is likely to stay detected, and the simulation of
+    // the finished vector tells.
+    void fill_vector(VectorSearch& search, std::size_t i)
+    {
+        std::vector<Vector> now{search.vector()};
+        sim_.load(now, 0);
+        int failures = 0;
+        for (std::size_t j = i + 1; j < open_.size() && failures < settings_.fill; ++j) {
+            int u = open_[j];
+            if (state_[u] != State::open || (sim_.detect(targets_[u]) & 1)) continue;
+            if (search.add(targets_[u], fill_conflicts) != Outcome::detected) {
+                ++failures;
+                continue;
+            }
+            failures = 0;
+            now[0] = search.vector();
+            sim_.load(now, 0);
         }
     }
 
@@ -85,22 +111,14 @@ private:
         for (std::size_t i = 0; i < open_.size(); ++i) {
             int t = open_[i];
             if (state_[t] != State::open) continue;
-            VectorSearch search(c_);
+            VectorSearch search(c_, random_vector());
             Outcome first = search.add(targets_[t], static_cast<int>(settings_.conflicts));
             if (first != Outcome::detected) {
                 state_[t] = first == Outcome::untestable ? State::untestable : State::aborted;
                 continue;
             }
-            int failures = 0;
-            for (std::size_t j = i + 1; j < open_.size() && failures < fill_failures; ++j) {
-                int u = open_[j];
-                if (state_[u] != State::open) continue;
-                if (search.add(targets_[u], fill_conflicts) == Outcome::detected)
-                    failures = 0;
-                else
-                    ++failures;
-            }
-            std::vector<Vector> one{search.vector(rng_)};
+            fill_vector(search, i);
+            std::vector<Vector> one{search.vector()};
             keep_detecting(one);
             if (state_[t] != State::detected) state_[t] = State::aborted;  // cannot happen: the model detects it
         }

@@ -4,10 +4,11 @@
 
 namespace testgen {
 
-VectorSearch::VectorSearch(const Circuit& c)
+VectorSearch::VectorSearch(const Circuit& c, Vector fill)
     : c_(c), solver_(std::make_unique<CaDiCaL::Solver>()), good_(c.nets, 0), faulty_(c.nets, 0),
-      in_cone_(c.nets, 0), position_(c.nets, 0), model_(c.inputs.size(), -1)
+      in_cone_(c.nets, 0), position_(c.nets, 0), fill_(fill), model_(std::move(fill)), input_of_(c.nets, -1)
 {
+    for (std::size_t i = 0; i < c.inputs.size(); ++i) input_of_[c.inputs[i]] = static_cast<int>(i);
     true_ = fresh();
     clause({true_});
 }
@@ -90,6 +91,7 @@ int VectorSearch::good(int net)
             stack.pop_back();
             if (c_.is_input[n]) {
                 good_[n] = fresh();
+                solver_->phase(fill_[input_of_[n]] ? good_[n] : -good_[n]);
             } else {
                 bool one = std::find(c_.ones.begin(), c_.ones.end(), n) != c_.ones.end();
                 good_[n] = one ? true_ : -true_;
@@ -231,11 +233,6 @@ Outcome VectorSearch::add(const Fault& f, int conflicts)
     return Outcome::detected;
 }
 
-Vector VectorSearch::vector(std::mt19937_64& rng) const
-{
-    Vector v(model_.size());
-    for (std::size_t i = 0; i < model_.size(); ++i) v[i] = model_[i] >= 0 ? model_[i] : static_cast<char>(rng() & 1);
-    return v;
-}
+Vector VectorSearch::vector() const { return model_; }
 
 }  // namespace testgen

@@ -8,7 +8,6 @@
 
 #include <cadical.hpp>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "testgen/circuit.h"
@@ -20,14 +19,16 @@ enum class Outcome { detected, untestable, aborted };
 
 class VectorSearch {
 public:
-    explicit VectorSearch(const Circuit& c);
+    // `fill`: the values of inputs no requirement sets, also the solver's
+    // first choice for the others.
+    VectorSearch(const Circuit& c, Vector fill);
 
     // Adds the fault's requirement to the vector under construction, with
     // at most `conflicts` solver conflicts (0: no limit). On `detected` the
     // requirement stays; otherwise it is dropped.
     Outcome add(const Fault& f, int conflicts);
-    // The vector: inputs the requirements set, the others random.
-    Vector vector(std::mt19937_64& rng) const;
+    // The vector: inputs as the requirements set them, the others filled.
+    Vector vector() const;
     // Whether any requirement has been kept.
     bool empty() const { return kept_ == 0; }
 
@@ -49,7 +50,8 @@ private:
     std::vector<int> cone_ops_;
     std::vector<char> in_cone_;
     std::vector<int> position_;  // per cone net: its place in evaluation order
-    std::vector<signed char> model_;  // per input: -1 free, else its value
+    Vector fill_, model_;
+    std::vector<int> input_of_;  // per net: its input number or -1
     int kept_ = 0;
 };
 

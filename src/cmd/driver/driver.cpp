@@ -103,7 +103,7 @@ void check_test_options(const Options& options, const Backend& backend)
     std::string reason = options.usage_error;
     if (reason.empty() && options.tests && !options.has_input) reason = "-A needs a file name";
     if (reason.empty()) return;
-    std::fprintf(stderr, "%s\nusage: cktfunc -A [--slice K/N] [--conflicts N] [--seed N] [--stil] [--merge FILE]... FILE\n",
+    std::fprintf(stderr, "%s\nusage: cktfunc -A [--slice K/N] [--conflicts N] [--seed N] [--fill N] [--random] [--stil] [--merge FILE]... FILE\n",
                  reason.c_str());
     finish(2);
 }

@@ -20,11 +20,11 @@ bool long_option(int argc, char** argv, int& i, Options& options)
 {
     const std::string name = argv[i];
     testgen::Settings& s = options.test_settings;
-    if (name == "--stil") {
-        s.stil = true;
+    if (name == "--stil" || name == "--random") {
+        (name == "--stil" ? s.stil : s.random_phase) = true;
         return true;
     }
-    if (name != "--slice" && name != "--conflicts" && name != "--seed" && name != "--merge") {
+    if (name != "--slice" && name != "--conflicts" && name != "--seed" && name != "--merge" && name != "--fill") {
         options.usage_error = "unknown option " + name;
         return false;
     }
@@ -49,7 +49,7 @@ bool long_option(int argc, char** argv, int& i, Options& options)
         if (name == "--seed")
             s.seed = static_cast<unsigned long>(v);
         else
-            s.conflicts = v;
+            (name == "--fill" ? s.fill : s.conflicts) = v;
     }
     if (!good) options.usage_error = "bad value " + std::string(value) + " of " + name;
     return good;

@@ -27,8 +27,8 @@ struct Options {
 // Scans the arguments after the program name: options up to the first
 // argument that does not begin with '-', which is the input file; anything
 // after it is ignored. Unknown letters are ignored. The long options of
-// test generation (--slice K/N, --conflicts N, --seed N, --stil,
-// --merge FILE) take their value from the next argument.
+// test generation (--slice K/N, --conflicts N, --seed N, --fill N,
+// --random, --stil, --merge FILE) take their value from the next argument.
 Options scan_options(int argc, char** argv, const ProgramTraits& traits);
 
 // The input name up to the first '.' of its last path component (a '.'
