@@ -33,7 +33,10 @@ echo "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|"
 for c in $circuits; do
     case $c in c*) dir=iscas85 ;; *) dir=iscas89 ;; esac
     "$build/bench2ckt" "$root/bench/$dir/$c.bench" > "$work/$c.ckt"
-    /usr/bin/time -f "%M" -o "$work/mem" "$build/cktfunc" -A "${options[@]}" "$work/$c.ckt" > "$work/report"
+    if ! /usr/bin/time -f "%M" -o "$work/mem" "$build/cktfunc" -A "${options[@]}" "$work/$c.ckt" > "$work/report" 2> "$work/err"; then
+        echo "| $c | refused: $(head -n 1 "$work/err") |||||||||"
+        continue
+    fi
     value() { grep "^$1 " "$work/report" | sed "s/^$1 //" | awk '{ print $1 }'; }
     efficiency=$(grep "^fault efficiency " "$work/report" | awk '{ print $4 }')
     echo "| $c | $(value 'faults listed') | $(value 'faults after collapsing') | $(value detected) |" \
