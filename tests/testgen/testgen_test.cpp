@@ -262,6 +262,23 @@ TEST_F(TestGeneration, SlicesMergeIntoTheWholeClassification)
     }
 }
 
+// Declared stuck-at faults are the list, in their order; other kinds are
+// named once on standard error and left out.
+TEST_F(TestGeneration, DeclaredFaultsAreTheList)
+{
+    std::string text = consensus;
+    text.insert(text.find(" endcircuit"), " fault g4, o1, sa0\n fault g1, i1, wil\n fault g6, i2, sa1\n fault g3, i1, wil\n");
+    RunResult r;
+    std::string dir = run(text, {"-A"}, r);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "Faults of kind WIL are not simulated\n");
+    Lines report = lines_of(r.out);
+    ASSERT_GE(report.size(), 3u);
+    EXPECT_EQ(report[0], "g4 o1 SA0 untestable net r");
+    EXPECT_EQ(report[1], "g6 i2 SA1 detected 0 net c");
+    EXPECT_EQ(report[2], "faults listed 2");
+}
+
 TEST_F(TestGeneration, CircuitsItCannotTargetAreRefusedAndNothingIsWritten)
 {
     for (const UnsupportedCircuit& c : unsupported_circuits()) {
