@@ -10,6 +10,8 @@ namespace {
 
 // Solver budget of a further class tried on a vector under construction.
 constexpr int fill_conflicts = 100;
+// Further classes tried together in one solver call.
+constexpr std::size_t fill_group = 8;
 
 class Run {
 public:
@@ -93,14 +95,30 @@ private:
         std::vector<Vector> now{search.vector()};
         sim_.load(now, 0);
         int failures = 0;
-        for (std::size_t j = i + 1; j < open_.size() && failures < settings_.fill; ++j) {
-            int u = open_[j];
-            if (state_[u] != State::open || (sim_.detect(targets_[u]) & 1)) continue;
-            if (search.add(targets_[u], fill_conflicts) != Outcome::detected) {
-                ++failures;
-                continue;
+        std::size_t j = i + 1;
+        while (j < open_.size() && failures < settings_.fill) {
+            // A group of classes the vector does not detect yet, tried
+            // together first and one by one when they do not fit at once.
+            std::vector<int> acts;
+            for (; j < open_.size() && acts.size() < fill_group; ++j) {
+                int u = open_[j];
+                if (state_[u] != State::open || (sim_.detect(targets_[u]) & 1)) continue;
+                if (int act = search.encode(targets_[u]))
+                    acts.push_back(act);
+                else
+                    ++failures;
             }
-            failures = 0;
+            if (acts.empty()) continue;
+            bool fitted = search.try_together(acts, fill_conflicts) == 10;
+            if (fitted) failures = 0;
+            for (std::size_t k = 0; !fitted && k < acts.size(); ++k) {
+                if (failures >= settings_.fill || search.try_together({acts[k]}, fill_conflicts) != 10) {
+                    search.drop(acts[k]);
+                    ++failures;
+                    continue;
+                }
+                failures = 0;
+            }
             now[0] = search.vector();
             sim_.load(now, 0);
         }

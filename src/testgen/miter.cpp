@@ -208,29 +208,41 @@ void VectorSearch::require_dominators(int site, int act)
     }
 }
 
-Outcome VectorSearch::add(const Fault& f, int conflicts)
+int VectorSearch::encode(const Fault& f)
 {
-    if (f.op < 0) return Outcome::untestable;
+    if (f.op < 0) return 0;
     int act = faulty_cone(f);
-    if (!act) return Outcome::untestable;
+    if (!act) return 0;
     // The fault must be excited: the pin's fault-free value is the other one.
     const Op& site = c_.ops[f.op];
     int pin = good(f.slot == static_cast<int>(site.in.size()) ? site.out : site.in[f.slot]);
     clause({-act, f.value ? -pin : pin});
-    solver_->assume(act);
+    return act;
+}
+
+int VectorSearch::try_together(const std::vector<int>& acts, int conflicts)
+{
+    for (int act : acts) solver_->assume(act);
     if (conflicts > 0) solver_->limit("conflicts", conflicts);
     int result = solver_->solve();
-    if (result != 10) {
-        clause({-act});
-        return result == 20 ? Outcome::untestable : Outcome::aborted;
-    }
+    if (result != 10) return result;
     for (std::size_t i = 0; i < c_.inputs.size(); ++i) {
         int v = good_[c_.inputs[i]];
         if (v) model_[i] = solver_->val(v) > 0 ? 1 : 0;
     }
-    clause({act});
-    ++kept_;
-    return Outcome::detected;
+    for (int act : acts) clause({act});
+    kept_ += static_cast<int>(acts.size());
+    return result;
+}
+
+Outcome VectorSearch::add(const Fault& f, int conflicts)
+{
+    int act = encode(f);
+    if (!act) return Outcome::untestable;
+    int result = try_together({act}, conflicts);
+    if (result == 10) return Outcome::detected;
+    drop(act);
+    return result == 20 ? Outcome::untestable : Outcome::aborted;
 }
 
 Vector VectorSearch::vector() const { return model_; }

@@ -29,6 +29,13 @@ public:
     Outcome add(const Fault& f, int conflicts);
     // The vector: inputs as the requirements set them, the others filled.
     Vector vector() const;
+    // The parts of add: encodes the fault's miter and returns its
+    // activation literal (0: no output can see the fault); tries the
+    // requirements switched on by `acts` together, keeping them all on
+    // success (solver result 10) and none otherwise; drops one.
+    int encode(const Fault& f);
+    int try_together(const std::vector<int>& acts, int conflicts);
+    void drop(int act) { clause({-act}); }
     // Whether any requirement has been kept.
     bool empty() const { return kept_ == 0; }
 
