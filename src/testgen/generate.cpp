@@ -1,5 +1,7 @@
 #include "testgen/generate.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <random>
 
@@ -130,7 +132,7 @@ private:
             int t = open_[i];
             if (state_[t] != State::open) continue;
             VectorSearch search(c_, random_vector());
-            Outcome first = search.add(targets_[t], static_cast<int>(settings_.conflicts));
+            Outcome first = search.add(targets_[t], static_cast<int>(std::min<long>(settings_.conflicts, INT_MAX)));
             if (first != Outcome::detected) {
                 state_[t] = first == Outcome::untestable ? State::untestable : State::aborted;
                 continue;

@@ -105,32 +105,36 @@ protected:
 };
 
 // The -F simulator on the written vectors detects exactly the faults the
-// report calls detected, at the same first vectors; the rest are proven
-// untestable, none aborted.
+// report calls detected, at the same first vectors. With no solver limit
+// the rest are proven untestable; with a limit of one conflict some are
+// aborted, and those stay undetected too.
 TEST_F(TestGeneration, FaultSimulatorConfirmsEveryDetection)
 {
     struct Case {
         const char* what;
         std::string text;
+        std::vector<std::string> options;
+        bool complete;  // every fault classified
     };
-    const Case cases[] = {{"c17", convert(ISCAS_DIR "/c17.bench")},
-                          {"c432", convert(ISCAS_DIR "/c432.bench")},
-                          {"c1908", convert(ISCAS_DIR "/c1908.bench")},
-                          {"consensus", consensus}};
+    const Case cases[] = {{"c17", convert(ISCAS_DIR "/c17.bench"), {"-A"}, true},
+                          {"c432", convert(ISCAS_DIR "/c432.bench"), {"-A"}, true},
+                          {"c1908", convert(ISCAS_DIR "/c1908.bench"), {"-A"}, true},
+                          {"c1908 random first", convert(ISCAS_DIR "/c1908.bench"), {"-A", "--random"}, true},
+                          {"c432 one conflict", convert(ISCAS_DIR "/c432.bench"), {"-A", "--conflicts", "1"}, false},
+                          {"consensus", consensus, {"-A"}, true}};
     for (const Case& c : cases) {
         std::string dir;
-        std::string report = generate(c.text, dir);
+        std::string report = generate(c.text, dir, c.options);
         std::string checked = fault_simulate(c.text, read_file(dir + "/t.vec"));
         auto generated = fault_results(report), simulated = fault_results(checked);
         ASSERT_EQ(generated.size(), simulated.size()) << c.what;
         for (const auto& [fault, result] : generated) {
-            std::string expected = result == "untestable" ? "undetected" : result;
+            std::string expected = result == "untestable" || result == "aborted" ? "undetected" : result;
             EXPECT_EQ(simulated[fault], expected) << c.what << ": " << fault;
         }
-        EXPECT_EQ(summary_value(report, "aborted"), "0") << c.what;
-        EXPECT_EQ(summary_value(report, "fault efficiency").substr(summary_value(report, "fault efficiency").find(' ')),
-                  " 100.0%")
-            << c.what;
+        std::string efficiency = summary_value(report, "fault efficiency");
+        EXPECT_EQ(summary_value(report, "aborted") == "0", c.complete) << c.what;
+        EXPECT_EQ(efficiency.substr(efficiency.find(' ')) == " 100.0%", c.complete) << c.what << ": " << efficiency;
     }
 }
 
