@@ -150,6 +150,10 @@ TEST_F(TestGeneration, UntestableFaultsSurviveEveryInputCombination)
     };
     const Case cases[] = {{"consensus", consensus, 3, "g4 o1 SA0"},
                           {"planted", planted, 2, "k o1 SA0"},
+                          {"constant one",
+                           " circuit k\n inputs a, b\n outputs y, z\n one vcc\ng1: and (a,vcc),p\ng2: or (p,b),y\n"
+                           "g3: xor (a,b),z\n endcircuit\n",
+                           2, "g1 i2 SA1"},
                           {"c17", convert(ISCAS_DIR "/c17.bench"), 5, nullptr}};
     for (const Case& c : cases) {
         std::string all;
