@@ -148,6 +148,10 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     stop_if_bad();
 
     if (options.tests && backend.generate_tests) {
+        if (!writes_standard_main(streams.pre)) {
+            std::fputs("Driver file not used: test generation writes no simulator\n", stderr);
+            unlink(streams.pre.driver.c_str());
+        }
         backend.generate_tests(top, options.test_settings, streams.base);
         stop_if_bad();
         finish(0);
