@@ -14,6 +14,7 @@ command -v clang-16 >/dev/null || need+=(clang-16)
 command -v flex >/dev/null || need+=(flex)
 command -v bison >/dev/null || need+=(bison)
 [ -e /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
+[ -e /usr/include/cadical.hpp ] || need+=(libcadical-dev)  # the SAT solver of test generation
 [ -x /usr/bin/time ] || need+=(time)
 # vcd2fst and fst2vcd check the waveform dumps of the simulators.
 command -v vcd2fst >/dev/null || need+=(gtkwave)

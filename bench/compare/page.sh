@@ -2,8 +2,8 @@
 # Writes the results page to standard output: the run's details (date,
 # machine, tool versions, commands), the report of bench/compare.sh, the
 # hand-written figures of the other benchmarks (build.md, sequential.md,
-# faults.md), the EPFL section that bench/epfl_bench.sh keeps in epfl.md,
-# and the reading of the figures (analysis.md).
+# faults.md, testgen.md), the EPFL section that bench/epfl_bench.sh keeps in
+# epfl.md, and the reading of the figures (analysis.md).
 #
 #   page.sh REPORT DATE COMMAND SIMULATORS VECTORS REPEAT
 set -euo pipefail
@@ -49,7 +49,7 @@ echo "with \`tools/runstat\` so that other load on the machine does not count."
 echo
 cat "$report"
 # Hand-written sections of figures that this script does not measure.
-for part in build sequential faults epfl; do
+for part in build sequential faults testgen epfl; do
     if [ -s "$here/$part.md" ]; then
         cat "$here/$part.md"
     fi

@@ -1,6 +1,7 @@
 // cktfunc: writes a word-level functional simulator.
 #include "cmd/driver/driver.h"
 #include "funcgen/funcgen.h"
+#include "testgen/testgen.h"
 
 int main(int argc, char** argv)
 {
@@ -10,5 +11,6 @@ int main(int argc, char** argv)
     backend.write_fast_simulator = funcgen::write_fast_simulator;
     backend.write_fast_main_program = funcgen::write_fast_main_program;
     backend.write_fault_simulator = funcgen::write_fault_simulator;
+    backend.generate_tests = testgen::generate_tests;
     return run_driver(argc, argv, Program::func, backend);
 }

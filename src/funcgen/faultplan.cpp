@@ -125,12 +125,12 @@ void bind_faults(FaultPlan& plan)
 
 }  // namespace
 
-FaultPlan plan_faults(network* nw)
+FaultPlan plan_faults(network* nw, const char* user)
 {
     FaultPlan plan;
     for (const gate* g : nw->gatelist) {
         if (!fits_gate(g)) {
-            std::fprintf(stderr, "Fault simulation does not handle gate %s: only one-bit simple gates and flip-flops\n",
+            std::fprintf(stderr, "%s does not handle gate %s: only one-bit simple gates and flip-flops\n", user,
                          g->name());
             cktbad = 1;
             return plan;

@@ -49,8 +49,9 @@ struct FaultPlan {
 };
 
 // The plan of the top circuit; on a gate the fault simulator does not
-// handle, or a loop of gates, reports it and sets cktbad. Declared faults of
-// other kinds than stuck-at are reported once per kind and left out.
-FaultPlan plan_faults(network* nw);
+// handle, or a loop of gates, reports it and sets cktbad (`user` names the
+// refusing feature at the start of the message). Declared faults of other
+// kinds than stuck-at are reported once per kind and left out.
+FaultPlan plan_faults(network* nw, const char* user = "Fault simulation");
 
 }  // namespace funcgen

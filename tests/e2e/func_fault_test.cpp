@@ -11,6 +11,7 @@
 
 #include "support/csim.h"
 #include "support/run.h"
+#include "support/unsupported.h"
 
 namespace {
 
@@ -391,17 +392,7 @@ TEST_F(FaultSim, BothMethodsAgreeOnIscas85)
 
 TEST_F(FaultSim, CircuitsBeyondOneBitGatesAndFlipFlopsAreRefused)
 {
-    struct Case {
-        const char* what;
-        std::string text;
-        const char* gate;
-    };
-    const Case cases[] = {
-        {"flip-flop with set", " circuit t\n inputs d, c, cn, s\n outputs q\n and (d,c),x\nff: dff2 (x,c,cn,s),q\n endcircuit\n", "ff"},
-        {"word gate", " circuit t\n inputs a, b\n outputs y\n wire a, width=4\n wire b, width=4\n wire y, width=4\n"
-                      "wide: and (a,b),y\n endcircuit\n", "wide"},
-    };
-    for (const Case& c : cases) {
+    for (const UnsupportedCircuit& c : unsupported_circuits()) {
         RunResult made;
         EXPECT_TRUE(build(c.text, {"-F"}, &made).empty()) << c.what;
         EXPECT_EQ(made.status, 100) << c.what;

@@ -91,8 +91,10 @@ Streams open_streams(const Options& options)
         std::exit(100);
     }
     s.base = options.output.empty() ? base_name(options.input) : options.output;
-    s.cfile = s.base + ".c";
-    s.out = create_c_file(s.cfile);
+    if (!options.tests) {  // test generation writes its own files, no C
+        s.cfile = s.base + ".c";
+        s.out = create_c_file(s.cfile);
+    }
     if (!options.has_input) return s;
     if (options.preprocess) {
         s.pre = run_pipeline(options.input);
@@ -118,6 +120,19 @@ network* select_top()
     return top;
 }
 
+// A command line that test generation cannot take: the reason and the
+// usage, exit status 2.
+void check_test_options(const Options& options, const Backend& backend)
+{
+    if (!backend.generate_tests) return;
+    std::string reason = options.usage_error;
+    if (reason.empty() && options.tests && !options.has_input) reason = "-A needs a file name";
+    if (reason.empty()) return;
+    std::fprintf(stderr, "%s\nusage: cktfunc -A [--slice K/N] [--conflicts N] [--seed N] [--fill N] [--random] [--stil] [--merge FILE]... FILE\n",
+                 reason.c_str());
+    finish(2);
+}
+
 }  // namespace
 
 int run_driver(int argc, char** argv, Program which, const Backend& backend)
@@ -127,6 +142,7 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
     set_stream_buffering();
 
     const Options options = scan_options(argc, argv, program());
+    check_test_options(options, backend);
     noprint = options.noprint;
     readonly = options.readonly;
     count_gates = options.count_gates;
@@ -158,6 +174,16 @@ int run_driver(int argc, char** argv, Program which, const Backend& backend)
 
     audit(top, 0);
     stop_if_bad();
+
+    if (options.tests && backend.generate_tests) {
+        if (!writes_standard_main(streams.pre)) {
+            std::fputs("Driver file not used: test generation writes no simulator\n", stderr);
+            unlink(streams.pre.driver.c_str());
+        }
+        backend.generate_tests(top, options.test_settings, streams.base);
+        stop_if_bad();
+        finish(0);
+    }
 
     // Fast mode needs a back end that has one. A driver file brings its own
     // main part, written for the default code; the fault simulator brings

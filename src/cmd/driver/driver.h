@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "model/program.h"
 #include "model/records.h"
+#include "testgen/settings.h"
 
 struct Backend {
     // Phase 11: code generation for the top network (cktevent also levelizes).
@@ -20,6 +22,9 @@ struct Backend {
     void (*write_fast_main_program)(network* top, std::FILE* out) = nullptr;
     // Option -F: the fault simulator, a complete program. Null: no -F.
     void (*write_fault_simulator)(network* top, std::FILE* out) = nullptr;
+    // Option -A: test generation, writing its own files next to the input
+    // and the report on standard output. Null: no -A.
+    void (*generate_tests)(network* top, const testgen::Settings& settings, const std::string& base) = nullptr;
 };
 
 int run_driver(int argc, char** argv, Program which, const Backend& backend);

@@ -1,0 +1,165 @@
+#include "testgen/generate.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <random>
+
+#include "testgen/compact.h"
+
+namespace testgen {
+namespace {
+
+// Solver budget of a further class tried on a vector under construction.
+constexpr int fill_conflicts = 100;
+// Further classes tried together in one solver call.
+constexpr std::size_t fill_group = 8;
+
+class Run {
+public:
+    Run(const Circuit& c, const Collapsed& classes, const Settings& s)
+        : c_(c), targets_(classes.targets), settings_(s), rng_(s.seed), sim_(c)
+    {
+        result_.chosen.assign(targets_.size(), 0);
+        result_.outcome.assign(targets_.size(), Outcome::aborted);
+        for (std::size_t t = 0; t < targets_.size(); ++t) {
+            result_.chosen[t] = static_cast<int>(t % s.slices) == s.slice - 1;
+            if (result_.chosen[t]) open_.push_back(static_cast<int>(t));
+        }
+        state_.assign(targets_.size(), State::open);
+    }
+
+    Generated run(std::vector<Vector> start)
+    {
+        if (settings_.merge.empty() && settings_.random_phase)
+            random_phase();
+        else
+            keep_detecting(start);
+        deterministic_phase();
+        std::vector<Fault> detected;
+        for (int t : open_)
+            if (state_[t] == State::detected) detected.push_back(targets_[t]);
+        result_.vectors = compact_vectors(c_, detected, vectors_);
+        for (int t : open_)
+            result_.outcome[t] = state_[t] == State::detected     ? Outcome::detected
+                                 : state_[t] == State::untestable ? Outcome::untestable
+                                                                  : Outcome::aborted;
+        return result_;
+    }
+
+private:
+    enum class State { open, detected, untestable, aborted };
+
+    // Simulates the vectors against the open classes; keeps the vectors
+    // that detect one; returns how many classes they detect.
+    std::size_t keep_detecting(const std::vector<Vector>& vectors)
+    {
+        std::size_t found = 0;
+        for (std::size_t base = 0; base < vectors.size(); base += 64) {
+            std::uint64_t valid = sim_.load(vectors, base), useful = 0;
+            for (int t : open_) {
+                if (state_[t] != State::open) continue;
+                std::uint64_t diff = sim_.detect(targets_[t]) & valid;
+                if (!diff) continue;
+                state_[t] = State::detected;
+                useful |= diff & (0 - diff);
+                ++found;
+            }
+            for (; useful; useful &= useful - 1) vectors_.push_back(vectors[base + __builtin_ctzll(useful)]);
+        }
+        return found;
+    }
+
+    // Batches of 64 random vectors until a batch finds almost nothing.
+    void random_phase()
+    {
+        std::size_t quiet = 0;
+        while (quiet < 2) {
+            std::vector<Vector> batch(64, Vector(c_.inputs.size()));
+            for (Vector& v : batch) v = random_vector();
+            quiet = keep_detecting(batch) < 2 ? quiet + 1 : 0;
+        }
+    }
+
+    Vector random_vector()
+    {
+        Vector v(c_.inputs.size());
+        for (char& bit : v) bit = static_cast<char>(rng_() & 1);
+        return v;
+    }
+
+    // Adds the requirements of the open classes after the i-th to the
+    // vector while they fit. A class the vector already detects costs no
+    // solver call: it is likely to stay detected, and the simulation of
+    // the finished vector tells.
+    void fill_vector(VectorSearch& search, std::size_t i)
+    {
+        std::vector<Vector> now{search.vector()};
+        sim_.load(now, 0);
+        int failures = 0;
+        std::size_t j = i + 1;
+        while (j < open_.size() && failures < settings_.fill) {
+            // A group of classes the vector does not detect yet, tried
+            // together first and one by one when they do not fit at once.
+            std::vector<int> acts;
+            for (; j < open_.size() && acts.size() < fill_group; ++j) {
+                int u = open_[j];
+                if (state_[u] != State::open || (sim_.detect(targets_[u]) & 1)) continue;
+                if (int act = search.encode(targets_[u]))
+                    acts.push_back(act);
+                else
+                    ++failures;
+            }
+            if (acts.empty()) continue;
+            bool fitted = search.try_together(acts, fill_conflicts) == 10;
+            if (fitted) failures = 0;
+            for (std::size_t k = 0; !fitted && k < acts.size(); ++k) {
+                if (failures >= settings_.fill || search.try_together({acts[k]}, fill_conflicts) != 10) {
+                    search.drop(acts[k]);
+                    ++failures;
+                    continue;
+                }
+                failures = 0;
+            }
+            now[0] = search.vector();
+            sim_.load(now, 0);
+        }
+    }
+
+    void deterministic_phase()
+    {
+        for (std::size_t i = 0; i < open_.size(); ++i) {
+            int t = open_[i];
+            if (state_[t] != State::open) continue;
+            VectorSearch search(c_, random_vector());
+            Outcome first = search.add(targets_[t], static_cast<int>(std::min<long>(settings_.conflicts, INT_MAX)));
+            if (first != Outcome::detected) {
+                state_[t] = first == Outcome::untestable ? State::untestable : State::aborted;
+                continue;
+            }
+            fill_vector(search, i);
+            std::vector<Vector> one{search.vector()};
+            keep_detecting(one);
+            if (state_[t] != State::detected) state_[t] = State::aborted;  // cannot happen: the model detects it
+        }
+    }
+
+    const Circuit& c_;
+    const std::vector<Fault>& targets_;
+    const Settings& settings_;
+    std::mt19937_64 rng_;
+    FaultSimulator sim_;
+    std::vector<int> open_;  // the chosen classes, in order
+    std::vector<State> state_;
+    std::vector<Vector> vectors_;
+    Generated result_;
+};
+
+}  // namespace
+
+Generated generate(const Circuit& c, const Collapsed& classes, const Settings& settings, std::vector<Vector> start)
+{
+    return Run(c, classes, settings).run(std::move(start));
+}
+
+}  // namespace testgen

@@ -1,0 +1,24 @@
+// The generation run on the collapsed fault list: random vectors simulated
+// with fault dropping, then a SAT search per remaining class that fills
+// each vector with further classes' requirements, every new vector
+// simulated against every open class, then static compaction.
+#pragma once
+
+#include <vector>
+
+#include "testgen/collapse.h"
+#include "testgen/miter.h"
+#include "testgen/settings.h"
+#include "testgen/simulate.h"
+
+namespace testgen {
+
+struct Generated {
+    std::vector<Vector> vectors;
+    std::vector<char> chosen;      // per class: in this run's slice
+    std::vector<Outcome> outcome;  // per chosen class
+};
+
+Generated generate(const Circuit& c, const Collapsed& classes, const Settings& settings, std::vector<Vector> start);
+
+}  // namespace testgen
