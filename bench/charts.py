@@ -103,12 +103,13 @@ def test_set_chart(gnuplot, work, table, output):
     columns, rows = table
     have = columns.index("vectors")
     best = columns.index("published")
-    ours = [(r[0], number(r[have])) for r in rows if number(r[have]) is not None]
-    published = [(r[0], number(r[best])) for r in rows if number(r[best]) is not None]
+    rows = [r for r in rows if number(r[have]) is not None and number(r[best]) is not None]
+    ours = [(r[0], number(r[have])) for r in rows]
+    published = [(r[0], number(r[best])) for r in rows]
     draw(gnuplot, work, output,
          ['set title "Test-set size: generated against the best published compact sets"', "set style data histogram",
           "set style histogram clustered gap 1", "set style fill solid 0.7 border -1", 'set ylabel "vectors"',
-          "set logscale y", "set key top left", "set xtics rotate by -45"],
+          "set logscale y", "set key top left", "set xtics nomirror"],
          [("generated (cktfunc -A)", ours, "2:xtic(1)"), ("best published", published, "2:xtic(1)")])
 
 

@@ -14,7 +14,8 @@ vector; the legend gives each report's final coverage and vector count.
 The vector count of a report is taken from `--vectors N` written before it,
 else from a summary line `vectors N`, else from its last detection. The
 chart is drawn by gnuplot as SVG (FILE, default coverage.svg) or, with
---png, as PNG."""
+--png, as PNG; --log draws the vector axis on a logarithmic scale, which
+shows a short generated test set beside a long random one."""
 import os
 import re
 import shutil
@@ -84,12 +85,13 @@ def gnuplot_text(text):
     return text.replace("\\", "\\\\").replace('"', '\\"')
 
 
-USAGE = f"usage: {PROGRAM} [-o FILE] [--png] [--title TEXT] [--vectors N] REPORT [[--vectors N] REPORT ...]"
+USAGE = f"usage: {PROGRAM} [-o FILE] [--png] [--log] [--title TEXT] [--vectors N] REPORT [[--vectors N] REPORT ...]"
 
 
 class Options:
     output = None
     png = False
+    log = False  # a logarithmic vector axis, for sets of very different sizes
     title = "Fault coverage"
 
 
@@ -112,6 +114,8 @@ def parse_arguments(argv):
             sys.exit(0)
         if word == "--png":
             options.png = True
+        elif word == "--log":
+            options.log = True
         elif word in ("-o", "--output", "--title", "--vectors"):
             if i + 1 >= len(argv):
                 usage_error(f"{word} needs a value")
@@ -173,7 +177,7 @@ def main(argv):
             'set xlabel "vectors applied"',
             'set ylabel "faults detected (% of listed)"',
             "set yrange [0:100]",
-            "set xrange [0:*]",
+            "set logscale x\nset xrange [1:*]" if options.log else "set xrange [0:*]",
             "set grid",
             "set key bottom right",
             "plot " + ", ".join(plots),

@@ -70,7 +70,7 @@ echo "readme_pictures: wrote $out/counter4-gtkwave.png"
         [ -s generated/c880.vec ]; then
         curves+=(--vectors "$(grep -cv '^[*]' generated/c880.vec)" generated.rep)
     fi
-    python3 "$root/tools/coverage_curve.py" -o "$out/c880-coverage.svg" \
+    python3 "$root/tools/coverage_curve.py" -o "$out/c880-coverage.svg" --log \
         --title "c880: 1 000 random vectors against the generated test set" "${curves[@]}"
 )
 echo "readme_pictures: wrote $out/c880-coverage.svg"

@@ -20,7 +20,7 @@ echo "Written by \`$command_line\`; run it again to regenerate this page."
 echo "Figures are $runs on the machine below, losses included."
 echo
 cat <<'CHARTS'
-Charts of the main tables (drawn by `bench/charts.py` with gnuplot from this page; `bench/compare.sh` draws them again after writing it): [ISCAS-85, random vectors](charts/iscas85-random.svg) · [ISCAS-85, low activity](charts/iscas85-low.svg) · [whole build against gates](charts/build-scale.svg) · [our compiler alone against gates](charts/compiler-scale.svg) · [test-set sizes](charts/test-sets.svg) (once the page has the test-generation table).
+Charts of the main tables (drawn by `bench/charts.py` with gnuplot from this page; `bench/compare.sh` draws them again after writing it): [ISCAS-85, random vectors](charts/iscas85-random.svg) · [ISCAS-85, low activity](charts/iscas85-low.svg) · [whole build against gates](charts/build-scale.svg) · [our compiler alone against gates](charts/compiler-scale.svg) · [test-set sizes against the published ones](charts/test-sets.svg).
 CHARTS
 echo
 echo "## Run"

@@ -62,7 +62,7 @@ class CoverageCurve(unittest.TestCase):
     def test_svg_holds_one_curve_per_report_with_a_point_per_vector(self):
         self.write("sim.rep", SIMULATOR_REPORT)
         self.write("gen.rep", GENERATOR_REPORT)
-        result = run("-o", "out.svg", "--vectors", "40", "sim.rep", "gen.rep", cwd=self.work)
+        result = run("-o", "out.svg", "--log", "--vectors", "40", "sim.rep", "gen.rep", cwd=self.work)
         self.assertEqual(result.returncode, 0, result.stderr)
         tree = ET.parse(os.path.join(self.work, "out.svg"))
         plots = [g for g in tree.iter(SVG + "g") if re.fullmatch(r"gnuplot_plot_\d+", g.get("id", ""))]
