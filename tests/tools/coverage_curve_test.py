@@ -11,9 +11,9 @@ import unittest
 import xml.etree.ElementTree as ET
 
 TOOL = os.path.join(os.path.dirname(__file__), "..", "..", "tools", "coverage_curve.py")
-spec = importlib.util.spec_from_file_location("coverage_curve", TOOL)
-curve = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(curve)
+loader = importlib.util.spec_from_file_location("coverage_curve", TOOL)
+curve = importlib.util.module_from_spec(loader)
+loader.loader.exec_module(curve)
 SVG = "{http://www.w3.org/2000/svg}"
 
 # A fault simulator's report: 5 faults, found at vectors 0, 2 and 2.
