@@ -21,6 +21,7 @@ NAME.txt (what differed) and NAME.json (the circuit and vectors, which
 Exits 1 when anything differed.
 """
 import argparse
+import copy
 import json
 import os
 import random
@@ -439,7 +440,6 @@ def shrink(runner, work, c, vectors, problems):
 def prune(c, outputs=None, bypass=None):
     """A copy with other outputs, or gate `bypass` removed (its readers read
     its first input), keeping only the logic the outputs need."""
-    import copy
     d = copy.deepcopy(c)
     if outputs is not None:
         d.outputs = list(outputs)

@@ -10,6 +10,13 @@
 
 namespace {
 
+bool is_test_option(const std::string& word)
+{
+    for (const char* name : {"--slice", "--merge", "--conflicts", "--seed", "--fill", "--random", "--stil"})
+        if (word == name) return true;
+    return false;
+}
+
 // A whole number of at least `low` in `text`, or -1.
 long number_at_least(const char* text, long low)
 {
@@ -28,7 +35,7 @@ bool long_option(int argc, char** argv, int& i, Options& options)
         (name == "--stil" ? s.stil : s.random_phase) = true;
         return true;
     }
-    if (name != "--slice" && name != "--conflicts" && name != "--seed" && name != "--merge" && name != "--fill") {
+    if (!is_test_option(name)) {
         options.usage_error = "unknown option " + name;
         return false;
     }
@@ -57,13 +64,6 @@ bool long_option(int argc, char** argv, int& i, Options& options)
     }
     if (!good) options.usage_error = "bad value " + std::string(value) + " of " + name;
     return good;
-}
-
-bool is_test_option(const std::string& word)
-{
-    for (const char* name : {"--slice", "--merge", "--conflicts", "--seed", "--fill", "--random", "--stil"})
-        if (word == name) return true;
-    return false;
 }
 
 void set_letter(Options& options, char letter, const ProgramTraits& traits)
