@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "cmd/driver/usage.h"
+#include "cmd/compiler/usage.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 // that are not plain identifiers, or that are Verilog or C++ words, are
 // renamed consistently in all three outputs.
 #include "bench_netlist.h"
-#include "cmd/driver/usage.h"
+#include "cmd/compiler/usage.h"
 
 #include <fstream>
 #include <iostream>

@@ -17,7 +17,7 @@
 #include "blif/reader.h"
 #include "blif/testbench.h"
 #include "blif/writer.h"
-#include "cmd/driver/usage.h"
+#include "cmd/compiler/usage.h"
 
 namespace {
 

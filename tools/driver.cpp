@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "cgen/ctext.h"
-#include "cmd/driver/usage.h"
+#include "cmd/compiler/usage.h"
 #include "diag/located.h"
 #include "diag/source_text.h"
 #include "diag/suggest.h"

@@ -15,7 +15,7 @@
 #include <iostream>
 #include <string>
 
-#include "cmd/driver/usage.h"
+#include "cmd/compiler/usage.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "cmd/driver/usage.h"
+#include "cmd/compiler/usage.h"
 
 // Copies everything from `in` to `out`; false on a read or write error.
 inline bool copy_stream(std::FILE* in, std::FILE* out)

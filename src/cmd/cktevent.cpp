@@ -1,5 +1,5 @@
 // cktevent: writes an event-driven threaded-code simulator.
-#include "cmd/driver/driver.h"
+#include "cmd/compiler/compiler.h"
 #include "eventgen/eventgen.h"
 
 int main(int argc, char** argv)
@@ -9,5 +9,5 @@ int main(int argc, char** argv)
     backend.write_main_program = eventgen::write_main_program;
     backend.write_fast_simulator = eventgen::write_simulator;
     backend.write_fast_main_program = eventgen::write_fast_main_program;
-    return run_driver(argc, argv, Program::event, backend);
+    run_compiler(argc, argv, Program::event, backend);
 }

@@ -1,5 +1,5 @@
 // cktfunc: writes a word-level functional simulator.
-#include "cmd/driver/driver.h"
+#include "cmd/compiler/compiler.h"
 #include "funcgen/funcgen.h"
 #include "testgen/testgen.h"
 
@@ -12,5 +12,5 @@ int main(int argc, char** argv)
     backend.write_fast_main_program = funcgen::write_fast_main_program;
     backend.write_fault_simulator = funcgen::write_fault_simulator;
     backend.generate_tests = testgen::generate_tests;
-    return run_driver(argc, argv, Program::func, backend);
+    run_compiler(argc, argv, Program::func, backend);
 }

@@ -26,8 +26,13 @@ char nsep = '\t';
 int noprint = 0;
 int readonly = 0;
 int count_gates = 0;
-int profile = 0;
-int debug = 0;
+
+void set_code_options(const CodeOptions& options)
+{
+    noprint = options.noprint;
+    readonly = options.readonly;
+    count_gates = options.count_gates;
+}
 
 void append_network(network* nw)
 {
@@ -67,5 +72,5 @@ void reset_globals()
     fltext.clear();
     curlw = 0;
     nsep = '\t';
-    noprint = readonly = count_gates = profile = debug = 0;
+    set_code_options({});
 }

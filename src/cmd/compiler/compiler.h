@@ -1,5 +1,5 @@
-// The command driver shared by both programs: options, file naming, the
-// phase sequence and the final C compilation. Each program's main supplies
+// The circuit compiler that both programs are: options, file naming, the
+// phases in order and the final C compilation. Each program's main supplies
 // its back end.
 #pragma once
 
@@ -11,9 +11,9 @@
 #include "testgen/settings.h"
 
 struct Backend {
-    // Phase 11: code generation for the top network (cktevent also levelizes).
+    // Code generation for the top network (cktevent also levelizes).
     void (*write_simulator)(network* top, std::FILE* out) = nullptr;
-    // Phase 13: the standard main program.
+    // The standard main program.
     void (*write_main_program)(network* top, std::FILE* out) = nullptr;
     // Option -O: the same two phases for the fast simulator (its own vector
     // reader and printer, and where the circuit allows a faster network
@@ -27,4 +27,6 @@ struct Backend {
     void (*generate_tests)(network* top, const testgen::Settings& settings, const std::string& base) = nullptr;
 };
 
-int run_driver(int argc, char** argv, Program which, const Backend& backend);
+// Runs the phases on the command line's input and exits with the run's
+// status.
+[[noreturn]] void run_compiler(int argc, char** argv, Program which, const Backend& backend);

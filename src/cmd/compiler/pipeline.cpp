@@ -1,4 +1,4 @@
-#include "cmd/driver/pipeline.h"
+#include "cmd/compiler/pipeline.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "cmd/driver/process.h"
+#include "cmd/compiler/process.h"
 #include "diag/source_text.h"
-#include "cmd/driver/selfpath.h"
+#include "cmd/compiler/selfpath.h"
 #include "model/program.h"
 #include "stimulus/stimulus.h"
 
@@ -33,12 +33,6 @@ std::vector<std::string>& pending_files()
     return files;
 }
 
-void remove_pending_files()
-{
-    for (const std::string& path : pending_files()) unlink(path.c_str());
-    pending_files().clear();
-}
-
 void forget_pending(const std::string& path)
 {
     std::vector<std::string>& files = pending_files();
@@ -49,12 +43,6 @@ void remove_file(const std::string& path)
 {
     unlink(path.c_str());
     forget_pending(path);
-}
-
-[[noreturn]] void fail(const char* message)
-{
-    std::fputs(message, stderr);
-    std::exit(100);  // the exit handler removes the pending files
 }
 
 // TEMPDIR when set (even empty); otherwise /usr/tmp where it exists, else /tmp.
@@ -83,46 +71,56 @@ std::string helper_program(const std::string& name)
 }
 
 // Creates a new empty file with a unique name made from the template; only
-// this process can have made it. Exits with `message` when that fails.
-std::string make_temp_file(const std::string& name_template, const char* message)
+// this process can have made it. False when that fails.
+bool make_temp_file(const std::string& name_template, std::string& path)
 {
-    std::string path = name_template;
+    path = name_template;
     int fd = mkstemp(path.data());
-    if (fd < 0) fail(message);
+    if (fd < 0) return false;
     close(fd);
     pending_files().push_back(path);
-    return path;
+    return true;
 }
 
 struct TempFiles {
     std::string macro_out, pla_out, rom_out, description, driver, line_map;
 };
 
-TempFiles make_temp_files()
+Status make_temp_files(TempFiles& t)
 {
     static bool handler_installed = false;
     if (!handler_installed) {
         pending_files();  // constructed before the handler is registered
-        std::atexit(remove_pending_files);
+        std::atexit(remove_temporary_files);
         handler_installed = true;
     }
     std::string dir = temp_directory();
     std::string name_template = (dir.empty() ? "" : dir + "/") + "QORN.XXXXXX";
-    TempFiles t;
-    t.macro_out = make_temp_file(name_template, "Can't create macro-output file");
-    t.pla_out = make_temp_file(name_template, "Can't create pla-output file");
-    t.rom_out = make_temp_file(name_template, "Can't create rom-output file");
-    t.description = make_temp_file(name_template, "Can't create driver-output file");
-    t.driver = make_temp_file(name_template, "Can't create driver-output file");
-    t.line_map = make_temp_file(name_template, "Can't create line-map file");
-    return t;
+    const struct {
+        std::string& path;
+        const char* message;
+    } files[] = {
+        {t.macro_out, "Can't create macro-output file"},  {t.pla_out, "Can't create pla-output file"},
+        {t.rom_out, "Can't create rom-output file"},      {t.description, "Can't create driver-output file"},
+        {t.driver, "Can't create driver-output file"},    {t.line_map, "Can't create line-map file"},
+    };
+    for (const auto& file : files)
+        if (!make_temp_file(name_template, file.path)) return stop(100, file.message);
+    return go_on();
 }
 
 }  // namespace
 
-Preprocessed run_pipeline(const std::string& input)
+void remove_temporary_files()
 {
-    TempFiles t = make_temp_files();
+    for (const std::string& path : pending_files()) unlink(path.c_str());
+    pending_files().clear();
+}
+
+Status run_pipeline(const std::string& input, Preprocessed& pre)
+{
+    TempFiles t;
+    if (Status status = make_temp_files(t); status.next != Status::Next::go_on) return status;
 
     std::fputs("Invoking Macro Processor\n", stderr);
     run_process({helper_program("mexpand"), "-m", macro_directory(), input, "-o", t.macro_out, "-l", t.line_map});
@@ -133,7 +131,6 @@ Preprocessed run_pipeline(const std::string& input)
     std::fputs("Invoking ROM Preprocessor\n", stderr);
     run_process({helper_program("tableprep")}, t.pla_out.c_str(), t.rom_out.c_str());
     std::fputs("Invoking DRIVER Preprocessor\n", stderr);
-    Preprocessed pre;
     pre.active = true;
     pre.driver_status =
         run_process({helper_program("driver"), t.driver, t.line_map}, t.rom_out.c_str(), t.description.c_str());
@@ -151,10 +148,10 @@ Preprocessed run_pipeline(const std::string& input)
     pre.in = std::fopen(t.description.c_str(), "r");
     if (!pre.in) {
         remove_file(t.description);
-        fail("Can't open temporary file for reading\n");
+        return stop(100, "Can't open temporary file for reading\n");
     }
     std::fputs("Invoking the functional simulator generator\n", stderr);
-    return pre;
+    return go_on();
 }
 
 void remove_description(Preprocessed& pre)
@@ -169,23 +166,24 @@ bool writes_standard_main(const Preprocessed& pre)
     return !pre.active || pre.driver_status != 0 || program().which == Program::event;
 }
 
-void write_main_part(Preprocessed& pre, network* top, std::FILE* out,
-                     void (*write_main_program)(network*, std::FILE*))
+Status write_main_part(Preprocessed& pre, network* top, std::FILE* out,
+                       void (*write_main_program)(network*, std::FILE*))
 {
     if (!pre.active || pre.driver_status != 0) {
         write_main_program(top, out);
-        return;
+        return go_on();
     }
     if (program().which == Program::event) {
         std::fputs("Driver file not used: cktevent writes the standard main program\n", stderr);
         unlink(pre.driver.c_str());
         write_main_program(top, out);
-        return;
+        return go_on();
     }
     write_dictionary(out, top);
     std::FILE* driver = std::fopen(pre.driver.c_str(), "r");
-    if (!driver) fail("Can't open temporary driver file for reading\n");
+    if (!driver) return stop(100, "Can't open temporary driver file for reading\n");
     convert_driver_file(driver, out, top);
     std::fclose(driver);
     unlink(pre.driver.c_str());
+    return go_on();
 }

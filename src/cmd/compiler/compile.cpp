@@ -1,10 +1,10 @@
-#include "cmd/driver/compile.h"
+#include "cmd/compiler/compile.h"
 
 #include <cstdlib>
 #include <sstream>
 
-#include "cmd/driver/process.h"
-#include "cmd/driver/selfpath.h"
+#include "cmd/compiler/process.h"
+#include "cmd/compiler/selfpath.h"
 
 #ifndef CKT_DEFAULT_LIBDRIVER
 #define CKT_DEFAULT_LIBDRIVER ""

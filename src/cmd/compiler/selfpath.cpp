@@ -1,4 +1,4 @@
-#include "cmd/driver/selfpath.h"
+#include "cmd/compiler/selfpath.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "cmd/driver/process.h"
+#include "cmd/compiler/process.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>

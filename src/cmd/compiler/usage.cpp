@@ -1,4 +1,4 @@
-#include "cmd/driver/usage.h"
+#include "cmd/compiler/usage.h"
 
 #include <cstdio>
 #include <algorithm>

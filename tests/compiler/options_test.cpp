@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "cmd/driver/compile.h"
-#include "cmd/driver/options.h"
-#include "cmd/driver/selfpath.h"
+#include "cmd/compiler/compile.h"
+#include "cmd/compiler/options.h"
+#include "cmd/compiler/selfpath.h"
 
 namespace {
 

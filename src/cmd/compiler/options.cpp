@@ -1,4 +1,4 @@
-#include "cmd/driver/options.h"
+#include "cmd/compiler/options.h"
 
 #include <cctype>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "cmd/driver/usage.h"
+#include "cmd/compiler/usage.h"
 
 namespace {
 

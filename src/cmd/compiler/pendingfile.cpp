@@ -1,4 +1,4 @@
-#include "cmd/driver/pendingfile.h"
+#include "cmd/compiler/pendingfile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

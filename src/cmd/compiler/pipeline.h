@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cmd/compiler/status.h"
 #include "model/records.h"
 
 struct Preprocessed {
@@ -16,10 +17,14 @@ struct Preprocessed {
     int driver_status = 0;     // 0: the driver file is to be used
 };
 
-// Creates the five temporary files, runs mexpand, arrayprep, tableprep and
+// Creates the temporary files, runs mexpand, arrayprep, tableprep and
 // driver on `input`, removes the intermediate files and opens the
-// description file. Every failure prints its message and exits with 100.
-Preprocessed run_pipeline(const std::string& input);
+// description file into `pre`. A failure stops the run with exit status 100.
+Status run_pipeline(const std::string& input, Preprocessed& pre);
+
+// Removes the temporary files whose fate is not settled yet; every run
+// that ends early calls it (an exit handler too).
+void remove_temporary_files();
 
 // Removes the description file once it has been parsed.
 void remove_description(Preprocessed& pre);
@@ -31,5 +36,6 @@ bool writes_standard_main(const Preprocessed& pre);
 // driver file: the run-time dictionary and the converted driver file
 // (cktfunc), or a one-line notice and the standard main program (cktevent,
 // whose nets have no C variables). Otherwise the standard main program.
-void write_main_part(Preprocessed& pre, network* top, std::FILE* out,
-                     void (*write_main_program)(network*, std::FILE*));
+// A driver file that cannot be opened stops the run with exit status 100.
+Status write_main_part(Preprocessed& pre, network* top, std::FILE* out,
+                       void (*write_main_program)(network*, std::FILE*));
