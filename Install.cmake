@@ -13,8 +13,8 @@ install(PROGRAMS ${CMAKE_SOURCE_DIR}/tools/merge_fault_slices.sh DESTINATION ${C
 # The default macro folder of -n (CADLIB overrides it).
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/macros/ DESTINATION ${CKT_MACRO_DIR})
 # The run-time library goes where the installed cktfunc looks for it.
-install(TARGETS cktdriver ARCHIVE DESTINATION ${CKT_LIBRARY_DIR})
-install(FILES ${SRC}/stimulus/runtime/cktdriver.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ckt)
+install(TARGETS cktsignals ARCHIVE DESTINATION ${CKT_LIBRARY_DIR})
+install(FILES ${SRC}/stimulus/runtime/cktsignals.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ckt)
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/tools/coverage_curve.py DESTINATION ${CMAKE_INSTALL_BINDIR}
   RENAME ckt-coverage-curve)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

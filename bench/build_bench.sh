@@ -105,7 +105,7 @@ for shape in $shapes; do
             if [ $st -eq 0 ] && [ $compile_c -eq 1 ]; then
                 c_mib=$(awk -v b="$(stat -c %s "$c_file")" 'BEGIN { printf "%.1f", b / 1048576 }')
                 if [ "$prog" = cktfunc ]; then
-                    compile=(cc "$c_file" "$bin/libcktdriver.a" -o "$work/sim")
+                    compile=(cc "$c_file" "$bin/libcktsignals.a" -o "$work/sim")
                 else
                     compile=(gcc "$c_file" -o "$work/sim")
                 fi

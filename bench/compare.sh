@@ -101,7 +101,7 @@ run_date=$(date -u '+%Y-%m-%d %H:%M UTC')
         echo "## Scale: flat and hierarchical descriptions"
         echo
         echo "Each program reads the description on standard input and writes the C text to a file;"
-        echo "the C compile is then run as the program runs it (cktfunc: \`cc FILE.c build/libcktdriver.a -o BASE\`;"
+        echo "the C compile is then run as the program runs it (cktfunc: \`cc FILE.c build/libcktsignals.a -o BASE\`;"
         echo "cktevent: \`gcc FILE.c -o BASE\`). CPU is user + system seconds; peak memory is the maximum resident set size."
         echo
         mkdir -p "$work/scale"

@@ -51,7 +51,7 @@ for shape in flat hier; do
             if [ $st -eq 0 ]; then
                 size_mib=$(awk -v b="$(stat -c %s "$c_file")" 'BEGIN { printf "%.1f", b / 1048576 }')
                 if [ "$prog" = cktfunc ]; then
-                    compile=(cc "$c_file" "$bin/libcktdriver.a" -o "$work/sim")
+                    compile=(cc "$c_file" "$bin/libcktsignals.a" -o "$work/sim")
                 else
                     compile=(gcc "$c_file" -o "$work/sim")
                 fi

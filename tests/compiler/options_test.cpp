@@ -124,9 +124,9 @@ TEST(Compile, CktfuncLinksTheRunTimeLibraryByDefault)
     select_program(Program::func);
     std::vector<std::string> words = compile_words(program(), "x.c", "x");
     ASSERT_EQ(words.size(), 5u);
-    EXPECT_NE(words[2].find("libcktdriver.a"), std::string::npos) << words[2];
+    EXPECT_NE(words[2].find("libcktsignals.a"), std::string::npos) << words[2];
     // Run from the build tree: the build's library, a path of one word.
-    EXPECT_EQ(words[2], std::string(TOOLS_DIR) + "/libcktdriver.a");
+    EXPECT_EQ(words[2], std::string(TOOLS_DIR) + "/libcktsignals.a");
 }
 
 // CC replaces the compiler word of either program and is split into words

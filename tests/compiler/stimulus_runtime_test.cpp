@@ -24,7 +24,7 @@ TEST(RunTimeLibrary, FindsSignalsAndReadsAndWritesThemByWidth)
 
     std::string program =
         "#include <stdio.h>\n"
-        "#include \"" SOURCE_DIR "/src/stimulus/runtime/cktdriver.h\"\n"
+        "#include \"" SOURCE_DIR "/src/stimulus/runtime/cktsignals.h\"\n"
         "unsigned char __C000001=0; unsigned short __C000002=0; unsigned int __C000003=0;\n"
         "unsigned char __C000004=0; unsigned char __C000005=0; unsigned char __C000006=0;\n"
         "unsigned char __C000007=0; unsigned char guard=0x5a;\n";
@@ -44,7 +44,7 @@ TEST(RunTimeLibrary, FindsSignalsAndReadsAndWritesThemByWidth)
         "          ckt_lookup(\"q\") != 0);\n"
         "   return 0;\n}\n";
 
-    BuiltSim built = compile_c(program, {"cc"}, {TOOLS_DIR "/libcktdriver.a"});
+    BuiltSim built = compile_c(program, {"cc"}, {TOOLS_DIR "/libcktsignals.a"});
     ASSERT_EQ(built.compile.status, 0) << built.compile.err;
     RunResult sim = run_program({built.program});
     EXPECT_EQ(sim.out, "1 345 ffffffff 6 ab ba 5a\nfff 3 32 -1 -1 -1 fff 1\n");

@@ -39,7 +39,7 @@ TEST(StimulusPath, DriverFileAndDictionaryMakeAWorkingMainProgram)
 
     TempDir tmp;
     const std::string& dir = tmp.path();
-    RunResult tool = run_program({TOOLS_DIR "/driver", dir + "/drv"},
+    RunResult tool = run_program({TOOLS_DIR "/stimulusprep", dir + "/drv"},
                                  "stimulus\n"
                                  " set a 1, b 1\n"
                                  " step\n"
@@ -62,7 +62,7 @@ TEST(StimulusPath, DriverFileAndDictionaryMakeAWorkingMainProgram)
     EXPECT_EQ(cktbad, 0);
     write_file(dir + "/sim.c", c.text());
 
-    RunResult cc = run_program({"cc", "sim.c", TOOLS_DIR "/libcktdriver.a", "-o", "sim"}, "", dir);
+    RunResult cc = run_program({"cc", "sim.c", TOOLS_DIR "/libcktsignals.a", "-o", "sim"}, "", dir);
     ASSERT_EQ(cc.status, 0) << cc.err;
     RunResult sim = run_program({dir + "/sim"});
     EXPECT_EQ(sim.out, "s=0 c=1 q=0 zero=0\ns=1 c=0 q=1\nff=1 q=1 nothing=?\n");

@@ -142,16 +142,16 @@ TEST_F(Prep, UnwritableTempDirStopsBeforeAnythingIsWritten)
 }
 
 // A folder holding a copy of `program` and, beside it, a stand-in for the
-// driver preprocessor that records its argument (the driver file's name)
+// stimulus preprocessor that records its argument (the driver file's name)
 // and then does the real work. The copy finds that stand-in next to itself
 // first; the other three programs it finds on PATH. Returns the copy.
-std::string install_recording_driver(const std::string& dir, const char* program)
+std::string install_recording_stimulusprep(const std::string& dir, const char* program)
 {
     std::string bin = dir + "/bin";
     mkdir(bin.c_str(), 0700);
-    write_file(bin + "/driver", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + dir +
-                                    "/driver.log'\nexec '" TOOLS_DIR "/driver' \"$@\"\n");
-    chmod((bin + "/driver").c_str(), 0700);
+    write_file(bin + "/stimulusprep", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + dir +
+                                          "/driver.log'\nexec '" TOOLS_DIR "/stimulusprep' \"$@\"\n");
+    chmod((bin + "/stimulusprep").c_str(), 0700);
     std::string copy = bin + "/" + std::filesystem::path(program).filename().string();
     std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
     return copy;
@@ -159,7 +159,7 @@ std::string install_recording_driver(const std::string& dir, const char* program
 
 TEST_F(Prep, TempDirChoosesWhereTheFilesGo)
 {
-    std::string func = install_recording_driver(dir, CKTFUNC_PATH);
+    std::string func = install_recording_stimulusprep(dir, CKTFUNC_PATH);
     struct stat st;
     bool usr_tmp = stat("/usr/tmp", &st) == 0 && S_ISDIR(st.st_mode);
     struct Case {
@@ -189,7 +189,7 @@ TEST_F(Prep, TempDirChoosesWhereTheFilesGo)
 
 TEST_F(Prep, TempFilesAreUniqueAndInTheTempDir)
 {
-    std::string event = install_recording_driver(dir, CKTEVENT_PATH);
+    std::string event = install_recording_stimulusprep(dir, CKTEVENT_PATH);
     compile(event.c_str(), "top.ckt", kBroken);
     compile(event.c_str(), "top.ckt", kBroken);
     std::string logged = read_file(dir + "/driver.log");

@@ -31,13 +31,13 @@ check_tree() {
         "$bin/$file" --version | grep -q "^$file (cktcompiler) " || fail "$label: $file --version"
     done
     # The -n helpers are private to the compilers, out of the command folder.
-    for file in mexpand arrayprep tableprep driver; do
+    for file in mexpand arrayprep tableprep stimulusprep; do
         [ -x "$prefix/libexec/ckt/$file" ] || fail "$label: no $prefix/libexec/ckt/$file"
         [ -e "$bin/$file" ] && fail "$label: $file in $bin"
     done
     [ -f "$prefix/share/ckt/macros/fulladd.ckt" ] || fail "$label: no default macro folder"
-    [ -f "$prefix/lib/ckt/libcktdriver.a" ] || fail "$label: no run-time library"
-    [ -f "$prefix/include/ckt/cktdriver.h" ] || fail "$label: no run-time library header"
+    [ -f "$prefix/lib/ckt/libcktsignals.a" ] || fail "$label: no run-time library"
+    [ -f "$prefix/include/ckt/cktsignals.h" ] || fail "$label: no run-time library header"
     [ -f "$prefix/share/doc/cktcompiler/README.md" ] || fail "$label: no README"
     "$bin/ckt-coverage-curve" --help > /dev/null || fail "$label: ckt-coverage-curve --help"
 
@@ -78,7 +78,7 @@ check_tree() {
     printf '#!/bin/sh\nprintf "%%s\\n" "$@" > "%s/cc.args"\n' "$run" > fakecc/cc
     chmod +x fakecc/cc
     env -u LIBDRIVER PATH="$run/fakecc:/usr/bin:/bin" "$bin/cktfunc" ripple4.ckt 2> /dev/null
-    grep -qx "$(cd "$prefix/lib/ckt" && pwd -P)/libcktdriver.a" cc.args ||
+    grep -qx "$(cd "$prefix/lib/ckt" && pwd -P)/libcktsignals.a" cc.args ||
         { cat cc.args >&2; fail "$label: cktfunc does not link the installed library"; }
     readme_commands "$prefix" "$label"
     cd "$work"

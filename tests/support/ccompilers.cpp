@@ -24,7 +24,7 @@ CCompiler strict_gcc() { return with_strict_flags("strict gcc", "gcc"); }
 
 CCompiler clang16() { return {"clang-16", {"clang-16"}}; }
 
-std::string runtime_library_source() { return SOURCE_DIR "/src/stimulus/runtime/cktdriver.c"; }
+std::string runtime_library_source() { return SOURCE_DIR "/src/stimulus/runtime/cktsignals.c"; }
 
 bool compiler_available(const CCompiler& compiler)
 {

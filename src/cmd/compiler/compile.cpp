@@ -6,11 +6,11 @@
 #include "cmd/compiler/process.h"
 #include "cmd/compiler/selfpath.h"
 
-#ifndef CKT_DEFAULT_LIBDRIVER
-#define CKT_DEFAULT_LIBDRIVER ""
+#ifndef CKT_DEFAULT_RUNTIME_LIBRARY
+#define CKT_DEFAULT_RUNTIME_LIBRARY ""
 #endif
-#ifndef CKT_INSTALLED_LIBDRIVER
-#define CKT_INSTALLED_LIBDRIVER "../lib/ckt/libcktdriver.a"
+#ifndef CKT_INSTALLED_RUNTIME_LIBRARY
+#define CKT_INSTALLED_RUNTIME_LIBRARY "../lib/ckt/libcktsignals.a"
 #endif
 
 namespace {
@@ -20,8 +20,8 @@ const char* const optimise_word = "-O2";
 // the build tree's.
 std::string default_library()
 {
-    std::string installed = beside_executable(CKT_INSTALLED_LIBDRIVER);
-    return installed.empty() ? CKT_DEFAULT_LIBDRIVER : installed;
+    std::string installed = beside_executable(CKT_INSTALLED_RUNTIME_LIBRARY);
+    return installed.empty() ? CKT_DEFAULT_RUNTIME_LIBRARY : installed;
 }
 
 // The library text: LIBDRIVER when set; otherwise the run-time library for

@@ -73,10 +73,9 @@ Status check_test_options(RunContext& run)
                        "[--merge FILE]... FILE\n");
 }
 
-// The flags for code generation, located messages about the named input.
+// Located messages about the named input.
 Status configure(RunContext& run)
 {
-    set_code_options(code_options(run.options));
     set_located_messages(true);
     read_crlf_as_lf(true);
     source_reset(run.options.has_input ? run.options.input : "<stdin>");
@@ -186,11 +185,13 @@ Status generate_tests(RunContext& run)
 // The simulator without its main part. Fast mode needs a back end that has
 // one. A driver file brings its own main part, written for the default
 // code; the fault simulator brings its own main program and leaves a driver
-// file unused. Option -q (cktevent) ends the run here with exit status 100,
-// keeping the threaded code.
+// file unused. The flags that change the C are handed over first. Option -q
+// (cktevent) ends the run here with exit status 100, keeping the threaded
+// code.
 Status write_simulator(RunContext& run)
 {
     const Backend& backend = run.backend;
+    set_code_options(code_options(run.options));
     run.faults = run.options.faults && backend.write_fault_simulator;
     run.fast = (run.options.fast && backend.write_fast_simulator) || run.faults;
     run.standard_main = writes_standard_main(run.pre);

@@ -18,7 +18,7 @@ struct Preprocessed {
 };
 
 // Creates the temporary files, runs mexpand, arrayprep, tableprep and
-// driver on `input`, removes the intermediate files and opens the
+// stimulusprep on `input`, removes the intermediate files and opens the
 // description file into `pre`. A failure stops the run with exit status 100.
 Status run_pipeline(const std::string& input, Preprocessed& pre);
 

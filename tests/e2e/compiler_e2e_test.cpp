@@ -23,13 +23,13 @@ struct ProgramCase {
 
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.path; }
 
-class DriverE2E : public testing::TestWithParam<ProgramCase> {
+class CompilerE2E : public testing::TestWithParam<ProgramCase> {
 protected:
     TempDir tmp_;
     const std::string dir_ = tmp_.path();
 };
 
-TEST_P(DriverE2E, MissingInputFileIsReported)
+TEST_P(CompilerE2E, MissingInputFileIsReported)
 {
     RunResult r = run_program({GetParam().path, "-t", "nofile.ckt"}, "", dir_);
     EXPECT_EQ(r.status, 100);
@@ -37,7 +37,7 @@ TEST_P(DriverE2E, MissingInputFileIsReported)
     EXPECT_FALSE(fs::exists(dir_ + "/nofile.c"));
 }
 
-TEST_P(DriverE2E, SyntaxErrorStopsBeforeAnyCode)
+TEST_P(CompilerE2E, SyntaxErrorStopsBeforeAnyCode)
 {
     write_file(dir_ + "/bad.ckt", "bad: circuit\nnot a,y\n endcircuit\n");
     RunResult r = run_program({GetParam().path, "bad.ckt"}, "", dir_);
@@ -45,7 +45,7 @@ TEST_P(DriverE2E, SyntaxErrorStopsBeforeAnyCode)
     EXPECT_EQ(r.err, "Error on line 2, syntax error\nSpecification error\n");
 }
 
-TEST_P(DriverE2E, StandardInputWritesCToStandardOutputAndCompilesNothing)
+TEST_P(CompilerE2E, StandardInputWritesCToStandardOutputAndCompilesNothing)
 {
     RunResult r = run_program({GetParam().path}, kInverter, dir_);
     EXPECT_EQ(r.status, 0) << r.err;
@@ -53,7 +53,7 @@ TEST_P(DriverE2E, StandardInputWritesCToStandardOutputAndCompilesNothing)
     EXPECT_TRUE(fs::is_empty(dir_));
 }
 
-TEST_P(DriverE2E, FailedCompilationIsReported)
+TEST_P(CompilerE2E, FailedCompilationIsReported)
 {
     write_file(dir_ + "/inv.ckt", kInverter);
     setenv("LIBDRIVER", "/nonexistent/library.a", 1);
@@ -65,7 +65,7 @@ TEST_P(DriverE2E, FailedCompilationIsReported)
     EXPECT_FALSE(fs::exists(dir_ + "/inv"));
 }
 
-TEST_P(DriverE2E, FileNamesFollowTheBaseNameAndMayHoldShellCharacters)
+TEST_P(CompilerE2E, FileNamesFollowTheBaseNameAndMayHoldShellCharacters)
 {
     fs::create_directories(dir_ + "/old.dir");
     write_file(dir_ + "/old.dir/a b;x.ckt", kInverter);
@@ -74,7 +74,7 @@ TEST_P(DriverE2E, FileNamesFollowTheBaseNameAndMayHoldShellCharacters)
     EXPECT_TRUE(fs::exists(dir_ + "/old.dir/a b;x.lis"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, DriverE2E,
+INSTANTIATE_TEST_SUITE_P(BothPrograms, CompilerE2E,
                          testing::Values(ProgramCase{CKTFUNC_PATH}, ProgramCase{CKTEVENT_PATH}),
                          [](const testing::TestParamInfo<ProgramCase>& info) {
                              return std::string(info.param.path).find("cktfunc") != std::string::npos

@@ -6,33 +6,33 @@
 
 namespace {
 
-struct DriverRun {
+struct StimulusPrepRun {
     RunResult result;
     std::string driver_file;
 };
 
-DriverRun run_driver_tool(const std::string& input)
+StimulusPrepRun run_stimulusprep(const std::string& input)
 {
     TempDir tmp;
     const std::string& dir = tmp.path();
-    DriverRun run;
-    run.result = run_program({TOOLS_DIR "/driver", dir + "/drv"}, input);
+    StimulusPrepRun run;
+    run.result = run_program({TOOLS_DIR "/stimulusprep", dir + "/drv"}, input);
     run.driver_file = read_file(dir + "/drv");
     return run;
 }
 
-TEST(DriverTool, WithoutStimulusTheDescriptionPassesUnchanged)
+TEST(StimulusPrep, WithoutStimulusTheDescriptionPassesUnchanged)
 {
     const std::string text = "c: circuit\n inputs a\n\n outputs b\n buf a,b\n endcircuit";
-    DriverRun run = run_driver_tool(text);
+    StimulusPrepRun run = run_stimulusprep(text);
     EXPECT_EQ(run.result.status, 1);
     EXPECT_EQ(run.result.out, text);
     EXPECT_EQ(run.driver_file, "");
 }
 
-TEST(DriverTool, StimulusBecomesDirectoriesAndAMainProgram)
+TEST(StimulusPrep, StimulusBecomesDirectoriesAndAMainProgram)
 {
-    DriverRun run = run_driver_tool(
+    StimulusPrepRun run = run_stimulusprep(
         "c: circuit\n"
         "  STIMULUS  \n"
         " set a f, \"o d\\x\" 1\n"
@@ -67,7 +67,7 @@ TEST(DriverTool, StimulusBecomesDirectoriesAndAMainProgram)
         EXPECT_NE(d.find(statement), std::string::npos) << statement << "\n" << d;
 }
 
-TEST(DriverTool, MistakesInTheStimulusAreReportedAndTheFileDeclined)
+TEST(StimulusPrep, MistakesInTheStimulusAreReportedAndTheFileDeclined)
 {
     const char* const cases[] = {
         "stimulus\n set a\nendstimulus\n",
@@ -78,7 +78,7 @@ TEST(DriverTool, MistakesInTheStimulusAreReportedAndTheFileDeclined)
         "stimulus\n step\n",
     };
     for (const char* input : cases) {
-        DriverRun run = run_driver_tool(input);
+        StimulusPrepRun run = run_stimulusprep(input);
         EXPECT_EQ(run.result.status, 1) << input;
         EXPECT_EQ(run.result.err.rfind("driver: ", 0), 0u) << input;
         EXPECT_EQ(run.driver_file, "") << input;

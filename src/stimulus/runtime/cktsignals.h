@@ -1,5 +1,5 @@
-/* Driver run-time library: finds the simulator's signals by name at run
-   time and reads and writes their values.
+/* Signal-access run-time library (libcktsignals): finds the simulator's
+   signals by name at run time and reads and writes their values.
 
    A simulator made in preprocessing mode (cktfunc -n) holds a run-time
    dictionary: the array `dictionary` of 256 bucket chains of entries, one

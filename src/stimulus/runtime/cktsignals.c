@@ -1,6 +1,6 @@
-/* Driver run-time library: signals by name through the simulator's
+/* Signal-access run-time library: signals by name through the simulator's
    run-time dictionary. */
-#include "cktdriver.h"
+#include "cktsignals.h"
 
 #include <string.h>
 

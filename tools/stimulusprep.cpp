@@ -1,5 +1,5 @@
 // Stimulus preprocessor of the -n pipeline:
-//     driver DRIVERFILE [LINEMAP] < input > description
+//     stimulusprep DRIVERFILE [LINEMAP] < input > description
 // Copies the circuit description from standard input to standard output
 // and turns the stimulus sections in it into DRIVERFILE: the C main
 // program of the simulator, with a directory block that asks the compiler
@@ -143,6 +143,7 @@ public:
 private:
     void error(const std::string& message, const std::string& word = "")
     {
+        // Named after the pipeline's stage ("Invoking DRIVER Preprocessor"), not the program.
         std::fprintf(stderr, "driver: line %d: %s\n", line_, message.c_str());
         report_at(Severity::error, source_find_word(line_, line_, word.empty() ? verb_ : word), word.empty() ? verb_ : word,
                   "stimulus: " + message);
@@ -246,7 +247,7 @@ void write_driver_file(std::ostream& out, const Stimulus& s)
 
 int main(int argc, char** argv)
 {
-    const ProgramUsage usage{"driver", "DRIVERFILE [LINEMAP] < INPUT > DESCRIPTION",
+    const ProgramUsage usage{"stimulusprep", "DRIVERFILE [LINEMAP] < INPUT > DESCRIPTION",
                              "Takes the stimulus section out of a description and writes it to DRIVERFILE as the "
                              "simulator's main part; used by cktfunc -n.",
                              {"LINEMAP    mexpand's line map: mistakes are also reported at the user's own lines",
