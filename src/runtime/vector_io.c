@@ -77,7 +77,7 @@ static char *vio_grow(char *buf, size_t *cap, size_t need)
 
 static inline void vout_flush(void)
 {
-   if (vout_len) fwrite(vout_buf, 1, vout_len, stdout);
+   if (vout_buf && vout_len) fwrite(vout_buf, 1, vout_len, stdout);
    vout_len = 0;
 }
 
@@ -100,9 +100,10 @@ static inline void vout_echo(const char *line, size_t len)
 
 static inline char *vin_next(size_t *len)
 {
-   char *start = vin_buf + vin_pos;
-   char *end;
+   char *start, *end;
+   /* before the first read the buffer is a null pointer */
    if (vin_pos == vin_len) return 0;
+   start = vin_buf + vin_pos;
    end = (char *)memchr(start, '\n', vin_len - vin_pos);
    if (!end) return 0;
    *end = '\0';
