@@ -7,19 +7,7 @@
 
 #define VCHK_INPUTS 2
 static const unsigned char vchk_width[VCHK_INPUTS + 1] = {1, 1, 0};
-#define BATCH_INPUTS 2
-#define BATCH_OUTPUTS 2
-#define BATCH_EVALUATE 1
-#define BATCH_PRINT 1
-
-static uint64_t bp_w[4];
-static const uint32_t bp_code[] = {
-   1 | 2 << 3, 2, 0, 1,      /* and */
-   3 | 4 | 2 << 3, 3, 0, 1,  /* xor, complemented */
-};
-static uint64_t *const bp_in[2] = {&bp_w[0], &bp_w[1]};
-static uint64_t *const bp_out[2] = {&bp_w[2], &bp_w[3]};
-static void bp_start(void) {}
+#include "two_gates.h"
 
 /* The waveform writer is not part of this test. */
 static FILE *vcd_file;
