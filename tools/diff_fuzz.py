@@ -13,7 +13,12 @@ with labelled gates) and random one-bit vectors, builds it with `cktfunc`,
     this script's own model of the circuit computes;
   - the four waveform dumps (--vcd) hold the same values;
   - the fault simulator's report (both of its methods) is the one the model
-    computes: every pin fault, first detecting vector or undetected.
+    computes: every pin fault, first detecting vector or undetected;
+  - on circuits without flip-flops, the test generator's (`cktfunc -A`)
+    report lists every pin fault, each detected fault is first detected by
+    the vector it names (the model runs the written test set), and no fault
+    it calls untestable is detected by any input vector (all of them, up to
+    10 inputs; else the random vectors).
 A difference is shrunk (vectors, outputs, gates) to a small description and
 kept in the --keep folder (default fuzz-results/diff) as NAME.ckt, NAME.vec,
 NAME.txt (what differed) and NAME.json (the circuit and vectors, which
@@ -274,15 +279,23 @@ def fault_report(c, vectors):
     """{(gate label, pin, kind): first detecting vector or None}."""
     flat = topological(c)
     good = simulate(c, vectors, flat=flat)
-    report = {}
+    return {key: first_detection(c, flat, good, vectors, fault) for key, fault in pin_faults(c, flat).items()}
+
+
+def pin_faults(c, flat):
+    """{(gate label, pin, kind): (gate index, pin slot, value)} in list order."""
+    faults = {}
     for gi, g in enumerate(flat):
         pins = [f"i{k + 1}" for k in range(len(g.ins))] + [f"o{k + 1}" for k in range(len(g.outs))]
         for k, pin in enumerate(pins):
             for value in (0, 1):
-                rows = simulate(c, vectors, (gi, k, value), flat)
-                first = next((t for t, (a, b) in enumerate(zip(rows, good)) if a != b), None)
-                report[(g.label, pin, f"SA{value}")] = first
-    return report
+                faults[(g.label, pin, f"SA{value}")] = (gi, k, value)
+    return faults
+
+
+def first_detection(c, flat, good, vectors, fault):
+    rows = simulate(c, vectors, fault, flat)
+    return next((t for t, (a, b) in enumerate(zip(rows, good)) if a != b), None)
 
 
 def parse_fault_report(text):
@@ -344,7 +357,51 @@ class Runner:
             if dumps[mode] != dumps[modes[0]]:
                 problems.append(f"waveform dump of {mode} differs from that of {modes[0]}")
         problems += self.run_faults(work, c, vectors, env)
+        if not any(g.kind == "dff" for g in c.flat_gates()):
+            problems += self.run_tests(work, c, vectors)
         return problems
+
+    def run_tests(self, work, c, vectors):
+        """cktfunc -A's claims, checked with the model."""
+        with open(os.path.join(work, "t.ckt"), "w") as f:
+            f.write(c.text("t"))
+        made = subprocess.run([os.path.join(self.build, "cktfunc"), "-A", "t.ckt"], cwd=work,
+                              capture_output=True, text=True, timeout=120)
+        if made.returncode != 0:
+            return [f"cktfunc -A: exit {made.returncode}: {made.stderr.strip()[:2000]}"]
+        claims = {}
+        for line in made.stdout.splitlines():
+            w = line.split()
+            if len(w) >= 4 and w[3] in ("detected", "untestable", "aborted"):
+                claims[(w[0], w[1], w[2])] = int(w[4]) if w[3] == "detected" else w[3]
+        with open(os.path.join(work, "t.vec")) as f:
+            tests = [[int(x, 16) for x in line.split()] for line in f if line.strip() and not line.startswith("*")]
+        flat = topological(c)
+        faults = pin_faults(c, flat)
+        if len(c.inputs) <= 10:
+            everything = [[(v >> i) & 1 for i in range(len(c.inputs))] for v in range(1 << len(c.inputs))]
+        else:
+            everything = vectors
+        good_tests = simulate(c, tests, flat=flat)
+        good_all = simulate(c, everything, flat=flat)
+        wrong = []
+        for key in sorted(set(faults) | set(claims)):
+            claim = claims.get(key, "missing")
+            if key not in faults:
+                wrong.append(f"{' '.join(key)}: not a pin fault")
+            elif isinstance(claim, int):
+                first = first_detection(c, flat, good_tests, tests, faults[key])
+                if first != claim:
+                    wrong.append(f"{' '.join(key)}: claims vector {claim}, the model detects it at {first}")
+            elif claim == "untestable":
+                first = first_detection(c, flat, good_all, everything, faults[key])
+                if first is not None:
+                    wrong.append(f"{' '.join(key)}: claimed untestable, vector {everything[first]} detects it")
+            else:
+                wrong.append(f"{' '.join(key)}: {claim}")
+        if not wrong:
+            return []
+        return [f"cktfunc -A: report differs from the model at {len(wrong)} faults, e.g. " + "; ".join(wrong[:5])]
 
     def run_faults(self, work, c, vectors, env):
         exe = os.path.join(work, "d")

@@ -6,6 +6,7 @@
 #include "cgen/ctext.h"
 #include "cgen/target.h"
 #include "frontend/generated_names.h"
+#include "runtime/text.h"
 
 namespace cgen {
 namespace {
@@ -156,123 +157,6 @@ void write_sampler(std::FILE* out, bool lanes)
                  word32(), lanes ? "      case 5: v = (unsigned long)(*(const uint64_t *)s->addr >> vcd_lane) & 1; break;\n" : "");
 }
 
-// Fixed functions: identifier codes, value lines, the dump of one vector,
-// opening and closing the file.
-const char* const support_functions = R"(static void vcd_value(int i)
-{
-   unsigned long v = vcd_now[i];
-   int b = vcd_signals[i].width - 1;
-
-   if (b == 0)
-   {
-      putc(v ? '1' : '0', vcd_file);
-   }
-   else
-   {
-      putc('b', vcd_file);
-      while (b > 0 && !((v >> b) & 1))
-      {
-         b--;
-      }
-      for ( ; b >= 0 ; b--)
-      {
-         putc((v >> b) & 1 ? '1' : '0', vcd_file);
-      }
-      putc(' ', vcd_file);
-   }
-   do
-   {
-      putc('!' + i % 94, vcd_file);
-      i /= 94;
-   } while (i > 0);
-   putc('\n', vcd_file);
-}
-
-static void vcd_dump(void)
-{
-   int i, stamped = 0;
-
-   vcd_sample();
-   if (vcd_time == 0)
-   {
-      fputs("#0\n$dumpvars\n", vcd_file);
-   }
-   for (i = 0 ; i < VCD_SIGNALS ; i++)
-   {
-      if (vcd_time > 0 && vcd_now[i] == vcd_last[i])
-      {
-         continue;
-      }
-      if (vcd_time > 0 && !stamped)
-      {
-         fprintf(vcd_file, "#%ld\n", vcd_time);
-         stamped = 1;
-      }
-      vcd_value(i);
-      vcd_last[i] = vcd_now[i];
-   }
-   if (vcd_time == 0)
-   {
-      fputs("$end\n", vcd_file);
-   }
-   vcd_time++;
-}
-
-static void vcd_open(int argc, char **argv)
-{
-   int i;
-   time_t now;
-   char *date;
-
-   vchk_start(argv[0]);
-   for (i = 1 ; i < argc ; i++)
-   {
-      if (strcmp(argv[i], "--vcd") != 0)
-      {
-         vchk_refuse(argv[i], "[--vcd FILE] < VECTORS");
-      }
-      if (i + 1 >= argc)
-      {
-         fprintf(stderr, "%s: --vcd needs a file name\n", argv[0]);
-         exit(2);
-      }
-      i++;
-      if (vcd_file)
-      {
-         fclose(vcd_file);
-      }
-      vcd_file = fopen(argv[i], "w");
-      if (!vcd_file)
-      {
-         perror(argv[i]);
-         exit(2);
-      }
-   }
-   if (!vcd_file)
-   {
-      return;
-   }
-   now = time(0);
-   date = ctime(&now);
-   fprintf(vcd_file, "$date\n   %s%s$end\n", date ? date : "", date ? "" : "\n");
-   fputs(vcd_header, vcd_file);
-}
-
-static void vcd_close(void)
-{
-   if (!vcd_file)
-   {
-      return;
-   }
-   if (vcd_time > 0)
-   {
-      fprintf(vcd_file, "#%ld\n", vcd_time);
-   }
-   fclose(vcd_file);
-   vcd_file = 0;
-}
-)";
-
 }  // namespace
 
 VcdSignal vcd_constant_signal(std::string name, int width, bool one)
@@ -355,7 +239,7 @@ void write_vcd_support(std::FILE* out, std::string_view program, std::string_vie
 {
     write_tables(out, program, top, signals);
     write_sampler(out, reads_lanes(signals));
-    std::fputs(support_functions, out);
+    std::fputs(runtime::vcd_writer, out);
 }
 
 }  // namespace cgen

@@ -10,29 +10,10 @@
 #include "eventgen/mixed_simulation.h"
 #include "eventgen/shadows.h"
 #include "model/globals.h"
+#include "runtime/text.h"
 
 namespace eventgen {
 namespace {
-
-// An output value as printf's "%lx" prints it: lower-case hexadecimal
-// without leading zeros.
-const char* const hex_text = R"(
-static inline void vout_lx(unsigned long value, char last)
-{
-   char digits[2 * sizeof(unsigned long) + 1];
-   int n = 0;
-   size_t at;
-   do
-   {
-      digits[n++] = "0123456789abcdef"[value & 15];
-      value >>= 4;
-   }
-   while (value);
-   at = vout_room((size_t)n + 1);
-   while (n > 0) vout_buf[at++] = digits[--n];
-   vout_buf[at] = last;
-}
-)";
 
 void write_print_outputs(const network* top, std::FILE* out)
 {
@@ -48,7 +29,7 @@ void write_fast_main_program(network* top, std::FILE* out)
     if (cktbad || !top) return;
     cgen::write_vector_io(out, top);
     write_waveform_support(top, out);
-    std::fputs(hex_text, out);
+    std::fputs(runtime::print_lx, out);
     const std::optional<funcgen::BitPlan> plan = plan_mixed_simulation(top);
     if (plan) write_mixed_simulation(top, *plan, out);
 

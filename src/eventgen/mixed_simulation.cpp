@@ -8,6 +8,7 @@
 #include "eventgen/shadows.h"
 #include "funcgen/bitparallel.h"
 #include "model/globals.h"
+#include "runtime/text.h"
 
 namespace eventgen {
 namespace {
@@ -56,81 +57,6 @@ private:
     std::vector<GateMarks> gates_;
     std::vector<NetMarks> nets_;
 };
-
-// Per batch: the event rule for inputs (a field whose value differs from
-// the input's last one toggles the input, as the threaded code's splice
-// does), the estimate of the threaded code's work, and the choice.
-const char* const mixed_text = R"(
-static uint32_t hy_value[BATCH_INPUTS + 1];  /* each input's last value read */
-static uint64_t hy_bit[BATCH_INPUTS + 1];    /* each input's bit: a new value toggles it */
-static uint64_t hy_event_bit[BATCH_INPUTS + 1];  /* the bit the threaded code holds */
-static uint64_t hy_cost;                     /* estimated gates the batch's changes reach */
-
-/* Without branches: whether a field changed is as good as random. */
-static void batch_take(const char *line)
-{
-   int i;
-   uint64_t cost = 0;
-   vin_fields(line, bp_fields, BATCH_INPUTS);
-   for (i = 0; i < BATCH_INPUTS; i++)
-   {
-      uint64_t changed = bp_fields[i] != hy_value[i];
-      hy_value[i] = bp_fields[i];
-      hy_bit[i] ^= changed;
-      cost += hy_reach[i] & (0 - changed);
-      bp_lanes[i] |= hy_bit[i] << batch_count;
-   }
-   hy_cost += cost < HY_GATES ? cost : HY_GATES;
-}
-
-/* The batch through the threaded code: each vector's toggled inputs are
-   spliced into level list 0, as the standard main program does. */
-static void hy_event_pass(void)
-{
-   int i, k;
-   for (k = 0; k < batch_count; k++)
-   {
-      for (i = 0; i < BATCH_INPUTS; i++)
-      {
-         if (((bp_lanes[i] >> k) & 1) == hy_event_bit[i]) continue;
-         hy_event_bit[i] ^= 1;
-         if (hy_first[i] >= 0)
-         {
-            NSHADOW *first = &N[hy_first[i]], *last = &N[hy_last[i]];
-            last->Next = Head[0];
-            first->Prev = (struct Nshadow *)(&Head[0]);
-            Head[0]->Prev = last;
-            Head[0] = first;
-         }
-      }
-      HY_SIMULATE(stdout);
-      if (BATCH_PRINT)
-      {
-         for (i = 0; i < BATCH_OUTPUTS; i++)
-            vout_buf[batch_line_at[k] + 2 * (size_t)i] = (char)('0' + ((long)Outputs[i]->Gate & 1));
-      }
-   }
-   for (i = 0; i < BATCH_INPUTS; i++) bp_lanes[i] = 0;
-}
-
-/* An event costs about as much as HY_EVENT_COST word operations. */
-static void batch_finish(void)
-{
-   if (batch_count == 0) return;
-   if (hy_cost * HY_EVENT_COST < HY_GATES)
-      hy_event_pass();
-   else
-      bp_word_pass();
-   hy_cost = 0;
-   batch_count = 0;
-}
-
-static void hy_run(void)
-{
-   bp_start();
-   batch_run();
-}
-)";
 
 void write_int_table(const char* type, const char* name, const std::vector<long long>& values, std::FILE* out)
 {
@@ -183,7 +109,7 @@ void write_mixed_simulation(network* top, const funcgen::BitPlan& plan, std::FIL
     write_int_table("uint64_t", "hy_reach", reach, out);
     write_int_table("int", "hy_first", first, out);
     write_int_table("int", "hy_last", last, out);
-    std::fputs(mixed_text, out);
+    std::fputs(runtime::mixed_simulation, out);
 }
 
 }  // namespace eventgen

@@ -7,6 +7,7 @@
 #include "cgen/pieces.h"
 #include "cgen/vectorio.h"
 #include "model/globals.h"
+#include "runtime/text.h"
 
 namespace funcgen {
 
@@ -61,37 +62,6 @@ void write_straight_code(const BitPlan& plan, std::FILE* out)
     evaluate.finish();
 }
 
-// The operation table: per operation a head (the operator in bits 0-1:
-// copy, and, or, xor; bit 2: complement; the input count from bit 3), the
-// output word and the input words.
-const char* const table_loop = R"(
-static void bp_evaluate(void)
-{
-   const uint32_t *c = bp_code;
-   const uint32_t *end = bp_code + sizeof bp_code / sizeof bp_code[0];
-   while (c < end)
-   {
-      uint32_t head = c[0], n = head >> 3, k;
-      uint64_t w = bp_w[c[2]];
-      switch (head & 3)
-      {
-      case 1:
-         for (k = 1; k < n; k++) w &= bp_w[c[2 + k]];
-         break;
-      case 2:
-         for (k = 1; k < n; k++) w |= bp_w[c[2 + k]];
-         break;
-      case 3:
-         for (k = 1; k < n; k++) w ^= bp_w[c[2 + k]];
-         break;
-      }
-      if (head & 4) w = ~w;
-      bp_w[c[1]] = w;
-      c += 2 + n;
-   }
-}
-)";
-
 unsigned op_head(const BitOp& op)
 {
     unsigned kind = op.kind == BitOpKind::bit_and ? 1 : op.kind == BitOpKind::bit_or ? 2 : op.kind == BitOpKind::bit_xor ? 3 : 0;
@@ -108,68 +78,8 @@ void write_table_code(const BitPlan& plan, std::FILE* out)
         std::fputs((text + ",\n").c_str(), out);
     }
     std::fputs("};\n", out);
-    std::fputs(table_loop, out);
+    std::fputs(runtime::bit_table_loop, out);
 }
-
-// The batch's input bits and the word pass over them, for any main
-// program that gathers vectors in batches (batch_count, batch_line_at).
-const char* const word_pass_text = R"(
-static uint64_t bp_lanes[BATCH_INPUTS + 1];  /* the batch's input bits */
-static uint32_t bp_fields[BATCH_INPUTS + 1];
-
-/* Evaluates the batch's vectors at once from bp_lanes, which it clears,
-   and fills in their output lines. */
-static void bp_word_pass(void)
-{
-   int i, k;
-   for (i = 0; i < BATCH_INPUTS; i++)
-   {
-      *bp_in[i] = bp_lanes[i];
-      bp_lanes[i] = 0;
-   }
-   bp_evaluate();
-   if (BATCH_PRINT)
-   {
-      for (i = 0; i < BATCH_OUTPUTS; i++)
-      {
-         uint64_t w = *bp_out[i];
-         for (k = 0; k < batch_count; k++) vout_buf[batch_line_at[k] + 2 * (size_t)i] = (char)('0' + ((w >> k) & 1));
-      }
-   }
-}
-)";
-
-const char* const batch_text = R"(
-/* Only the last digit of a field counts for a one-bit input. */
-static void batch_take(const char *line)
-{
-   int i;
-   vin_fields(line, bp_fields, BATCH_INPUTS);
-   for (i = 0; i < BATCH_INPUTS; i++) bp_lanes[i] |= (uint64_t)(bp_fields[i] & 1) << batch_count;
-}
-
-static void batch_finish(void)
-{
-   if (batch_count == 0) return;
-   bp_word_pass();
-   if (vcd_file)
-   {
-      /* the batch's vectors in order, each with its bit of every word */
-      for (vcd_lane = 0; vcd_lane < batch_count; vcd_lane++) vcd_dump();
-   }
-   batch_count = 0;
-}
-
-int main(int argc, char **argv)
-{
-   vcd_open(argc, argv);
-   bp_start();
-   batch_run();
-   vout_flush();
-   vcd_close();
-   return 0;
-}
-)";
 
 }  // namespace
 
@@ -205,14 +115,14 @@ void write_word_pass(const BitPlan& plan, BitCode form, std::FILE* out)
     write_word_table("bp_in", plan.inputs, form, out);
     write_word_table("bp_out", plan.outputs, form, out);
     cgen::write_batch_loop(out);
-    std::fputs(word_pass_text, out);
+    std::fputs(runtime::bit_word_pass, out);
 }
 
 void write_bit_main(network* nw, const BitPlan& plan, BitCode form, std::FILE* out)
 {
     write_bit_waveform_support(nw, form, out);
     write_word_pass(plan, form, out);
-    std::fputs(batch_text, out);
+    std::fputs(runtime::bit_main, out);
 }
 
 }  // namespace funcgen

@@ -10,6 +10,7 @@
 #include "funcgen/funcgen.h"
 #include "model/globals.h"
 #include "model/program.h"
+#include "runtime/text.h"
 
 namespace funcgen {
 namespace {
@@ -63,23 +64,11 @@ bool network_prints(const network* nw)
     return false;
 }
 
-const char* const hex_text = R"(
-static void vout_hex(char *o, uint32_t value, int digits)
-{
-   int i;
-   for (i = digits - 1; i >= 0; i--)
-   {
-      o[i] = "0123456789abcdef"[value & 15];
-      value >>= 4;
-   }
-}
-)";
-
 void write_scalar_main(network* nw, std::FILE* out)
 {
     cgen::write_vector_io(out, nw);
     write_waveform_support(nw, out);
-    std::fputs(hex_text, out);
+    std::fputs(runtime::print_hex, out);
     std::fprintf(out, "\nstatic uint32_t fv_in[%d];\n\n", nw->input_count > 0 ? nw->input_count : 1);
     write_take_inputs(nw, out);
     std::size_t line_size = write_put_outputs(nw, out);

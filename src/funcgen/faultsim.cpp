@@ -10,9 +10,9 @@
 #include "cgen/ctext.h"
 #include "cgen/vectorio.h"
 #include "funcgen/faultplan.h"
-#include "funcgen/faultprogram.h"
 #include "funcgen/funcgen.h"
 #include "model/globals.h"
+#include "runtime/text.h"
 
 namespace funcgen {
 namespace {
@@ -100,7 +100,7 @@ void write_fault_simulator(network* nw, std::FILE* out)
     std::fputs("/* fault simulator: stuck-at faults on gate pins */\n", out);
     cgen::write_vector_io(out, nw);
     write_tables(plan, out);
-    std::fputs(fault_program_text, out);
+    std::fputs(runtime::fault_simulator, out);
 }
 
 }  // namespace funcgen

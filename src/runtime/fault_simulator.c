@@ -1,8 +1,39 @@
-#include "funcgen/faultprogram.h"
+/* The fault simulator (cktfunc -F): reads every vector, then finds for
+   each stuck-at fault of the list the first vector that detects it.
+   Circuits without flip-flops: 64 vectors per word, each fault followed
+   from its gate through the nets it changes, in evaluation order.
+   Circuits with flip-flops: 63 faulty machines and the fault-free one per
+   word, a vector per step. --slice K/N takes faults K-1, K-1+N, ...
 
-namespace funcgen {
+   Needs from the generated part before it:
+     FS_NETS, FS_STATES, FS_OPS, FS_INPUTS, FS_OUTPUTS, FS_ONES, FS_FAULTS,
+     FS_SEQUENTIAL   sizes; 1 for the step-by-step simulation
+     per operation:  fs_kind (1 and, 2 or, 3 xor, 4 flip-flop output,
+                     5-8 flip-flop kinds), fs_invert, fs_count (inputs),
+                     fs_first (first input in fs_in), fs_target (output
+                     net), fs_state_of (flip-flop state)
+     fs_in[]         the operations' input nets
+     fs_reader_first[], fs_readers[]  per net, the operations that read it
+     fs_is_output[], fs_input_net[], fs_output_net[], fs_ones[]
+     per fault:      fs_fault_op (-1: not on a gate), fs_fault_slot (input
+                     pin, or fs_count for the output), fs_fault_value,
+                     fs_fault_name
+   and vector_io.c.
+   Provides: main, which prints the report. */
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 
-const char* const fault_program_text = R"(
+#ifndef CKT_RUNTIME_VECTOR_IO
+#error "fault_simulator.c reads through vector_io.c: include it first"
+#endif
+#if !defined(FS_NETS) || !defined(FS_OPS) || !defined(FS_FAULTS) || !defined(FS_SEQUENTIAL)
+#error "fault_simulator.c needs the FS_ sizes and the circuit's tables defined before it"
+#endif
+
+/* @text fault_simulator */
+
 #define FS_ALL (~(uint64_t)0)
 
 static uint64_t fs_good[FS_NETS], fs_bad[FS_NETS];
@@ -365,6 +396,4 @@ int main(int argc, char **argv)
    printf("coverage %ld/%ld %.1f%%\n", detected, listed, listed ? 100.0 * detected / listed : 0.0);
    return 0;
 }
-)";
-
-}  // namespace funcgen
+/* @end */
