@@ -12,8 +12,9 @@ with labelled gates) and random one-bit vectors, builds it with `cktfunc`,
   - the four simulators print the same output, and that output is the one
     this script's own model of the circuit computes;
   - the four waveform dumps (--vcd) hold the same values;
-  - the fault simulator's report (both of its methods) is the one the model
-    computes: every pin fault, first detecting vector or undetected;
+  - the fault simulator's report (both of its methods, on one thread and
+    on several) is the one the model computes: every pin fault, first
+    detecting vector or undetected;
   - on circuits without flip-flops, the test generator's (`cktfunc -A`)
     report lists every pin fault, each detected fault is first detected by
     the vector it names (the model runs the written test set), and no fault
@@ -415,14 +416,15 @@ class Runner:
         other = exe + ".pf"
         compiled = subprocess.run(self.fault_cc.split() + ["-DFS_PARALLEL_FAULTS", "d.c", "-o", other], cwd=work,
                                   capture_output=True, text=True)
-        programs = [("cktfunc -F", exe)]
+        programs = [("cktfunc -F", [exe]), ("cktfunc -F, 3 threads", [exe, "--threads", "3"])]
         if compiled.returncode == 0:
-            programs.append(("cktfunc -F, 63 faults per word", other))
+            programs.append(("cktfunc -F, 63 faults per word", [other]))
+            programs.append(("cktfunc -F, 63 faults per word, 2 threads", [other, "--threads=2"]))
         else:
             problems.append(f"cktfunc -F with FS_PARALLEL_FAULTS does not compile: {compiled.stderr[:2000]}")
-        for mode, program in programs:
+        for mode, command in programs:
             with open(os.path.join(work, "d.vec")) as stdin:
-                ran = subprocess.run([program], stdin=stdin, capture_output=True, text=True, timeout=60)
+                ran = subprocess.run(command, stdin=stdin, capture_output=True, text=True, timeout=60)
             got = parse_fault_report(ran.stdout) if ran.returncode == 0 and ran.stdout else None
             if got != expected:
                 wrong = sorted(k for k in set(expected) | set(got or {})

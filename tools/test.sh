@@ -15,3 +15,6 @@ ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)" -E '^Long/Epfl\
 # which the sanitizers do not check; they run in the plain build only.
 ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)" -E '^(Large|Long)/Epfl\.'
 
+# A short run of every in-process fuzz target (about a minute, with its own
+# clang build); the long runs are tools/fuzz.sh -t MINUTES.
+"$root/tools/fuzz.sh" --smoke

@@ -3,7 +3,8 @@
    Circuits without flip-flops: 64 vectors per word, each fault followed
    from its gate through the nets it changes, in evaluation order.
    Circuits with flip-flops: 63 faulty machines and the fault-free one per
-   word, a vector per step. --slice K/N takes faults K-1, K-1+N, ...
+   word, a vector per step. --slice K/N takes faults K-1, K-1+N, ...;
+   --threads N reads on one thread while N - 1 share the faults.
 
    Needs from the generated part before it:
      FS_NETS, FS_STATES, FS_OPS, FS_INPUTS, FS_OUTPUTS, FS_ONES, FS_FAULTS,
@@ -24,6 +25,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <pthread.h>
+#include <unistd.h>
 
 #ifndef CKT_RUNTIME_VECTOR_IO
 #error "fault_simulator.c reads through vector_io.c: include it first"
@@ -34,13 +37,85 @@
 
 /* @text fault_simulator */
 
+#include <pthread.h>
+#include <unistd.h>
+
 #define FS_ALL (~(uint64_t)0)
 
-static uint64_t fs_good[FS_NETS], fs_bad[FS_NETS];
 static long *fs_found;               /* first detecting vector, -1: none yet */
 static unsigned char *fs_chosen;     /* the faults of this run's slice */
-static unsigned char *fs_vectors;    /* one byte per input bit and vector */
-static long fs_vector_count, fs_vector_room;
+
+/* The vectors read, in batches of 64: per batch one word per input, bit k
+   holding vector k of the batch. Blocks of batches, never moved, so that
+   workers read them while more are read. */
+#define FS_BLOCK 256
+#define FS_BLOCKS 65536
+static uint64_t *fs_blocks[FS_BLOCKS];
+static long fs_vector_count;         /* vectors read so far */
+static long fs_published;            /* vectors the workers may read */
+static int fs_read_done;             /* fs_vector_count is final */
+static int fs_overlap;               /* workers run while the vectors are read */
+static pthread_mutex_t fs_lock = PTHREAD_MUTEX_INITIALIZER;
+static pthread_cond_t fs_more = PTHREAD_COND_INITIALIZER;
+
+static const uint64_t *fs_batch(long b)
+{
+   return fs_blocks[b / FS_BLOCK] + (size_t)(b % FS_BLOCK) * (FS_INPUTS + 1);
+}
+
+/* Makes the vectors read so far readable by the workers. */
+static void fs_publish(int done)
+{
+   pthread_mutex_lock(&fs_lock);
+   fs_published = fs_vector_count;
+   fs_read_done = done;
+   pthread_cond_broadcast(&fs_more);
+   pthread_mutex_unlock(&fs_lock);
+}
+
+/* How many vectors there are from vector `first` on, up to 64: waits until
+   they are read, or the input has ended (0 then, past the last). */
+static int fs_lanes(long first)
+{
+   long have;
+   int done;
+   if (!fs_overlap)
+      have = fs_vector_count, done = 1;
+   else
+   {
+      pthread_mutex_lock(&fs_lock);
+      while (!fs_read_done && fs_published < first + 64) pthread_cond_wait(&fs_more, &fs_lock);
+      have = fs_published;
+      done = fs_read_done;
+      pthread_mutex_unlock(&fs_lock);
+   }
+   (void)done;
+   if (have <= first) return 0;
+   return have - first < 64 ? (int)(have - first) : 64;
+}
+
+/* One thread's share of the work, faults first, first + step, ... of the
+   list, and the words it simulates them with. */
+struct fs_worker
+{
+   int first, step;
+   uint64_t *good, *bad;             /* FS_NETS words each */
+   int *heap, heap_size;             /* the operations waiting, lowest first */
+   unsigned char *queued;
+   int *touched;
+   uint64_t *keep, *set, *state;     /* the method with flip-flops */
+};
+
+static void *fs_alloc(size_t size)
+{
+   void *p = calloc(size ? size : 1, 1);
+   if (!p)
+   {
+      fputs("Fault simulator: out of memory\n", stderr);
+      exit(1);
+   }
+   return p;
+}
 
 /* The value of a gate operation over the words w, with input slot `forced`
    (-1: none) reading `value` instead. */
@@ -66,6 +141,8 @@ static void fs_read_vectors(void)
    {
       char *line = vin_next(&len);
       const char *p;
+      uint64_t *words, lane;
+      long b;
       int i, kind;
       if (!line)
       {
@@ -75,31 +152,33 @@ static void fs_read_vectors(void)
       kind = vin_kind(line, len);
       if (kind == VIN_QUIT) break;
       if (kind == VIN_ECHO) continue;
-      if (fs_vector_count == fs_vector_room)
+      b = fs_vector_count / 64;
+      if (b / FS_BLOCK >= FS_BLOCKS)
       {
-         fs_vector_room = fs_vector_room ? 2 * fs_vector_room : 1024;
-         fs_vectors = realloc(fs_vectors, (size_t)fs_vector_room * (FS_INPUTS + 1));
-         if (!fs_vectors)
-         {
-            fputs("Fault simulator: out of memory\n", stderr);
-            exit(1);
-         }
+         fputs("Fault simulator: too many vectors\n", stderr);
+         exit(1);
       }
+      if (!fs_blocks[b / FS_BLOCK])
+         fs_blocks[b / FS_BLOCK] = (uint64_t *)fs_alloc(sizeof(uint64_t) * FS_BLOCK * (FS_INPUTS + 1));
+      words = fs_blocks[b / FS_BLOCK] + (size_t)(b % FS_BLOCK) * (FS_INPUTS + 1);
+      lane = (uint64_t)1 << (fs_vector_count % 64);
       p = line;
       for (i = 0; i < FS_INPUTS; i++)
       {
          uint32_t v = 0;
          if (p) p = vin_field(p, &v);
-         fs_vectors[(size_t)fs_vector_count * (FS_INPUTS + 1) + i] = (unsigned char)(v & 1);
+         if (v & 1) words[i] |= lane;
       }
       fs_vector_count++;
+      if (fs_overlap && fs_vector_count % 1024 == 0) fs_publish(0);
    }
+   if (fs_overlap) fs_publish(1);
 }
 
 static void fs_start_words(uint64_t *w)
 {
    int i;
-   memset(w, 0, sizeof fs_good);
+   memset(w, 0, sizeof(uint64_t) * FS_NETS);
    for (i = 0; i < FS_ONES; i++) w[fs_ones[i]] = FS_ALL;
 }
 
@@ -107,110 +186,97 @@ static void fs_start_words(uint64_t *w)
    are computed once per batch; each fault still undetected starts at its
    gate and is followed in evaluation order through the readers of the nets
    that change, and only there. */
-static int *fs_heap, fs_heap_size;
-static unsigned char *fs_queued;
-static int *fs_touched;
-
-static void fs_push(int o)
+static void fs_push(struct fs_worker *wk, int o)
 {
    int i;
-   if (fs_queued[o]) return;
-   fs_queued[o] = 1;
-   i = fs_heap_size++;
-   while (i > 0 && fs_heap[(i - 1) / 2] > o)
+   if (wk->queued[o]) return;
+   wk->queued[o] = 1;
+   i = wk->heap_size++;
+   while (i > 0 && wk->heap[(i - 1) / 2] > o)
    {
-      fs_heap[i] = fs_heap[(i - 1) / 2];
+      wk->heap[i] = wk->heap[(i - 1) / 2];
       i = (i - 1) / 2;
    }
-   fs_heap[i] = o;
+   wk->heap[i] = o;
 }
 
-static int fs_pop(void)
+static int fs_pop(struct fs_worker *wk)
 {
-   int top = fs_heap[0], last = fs_heap[--fs_heap_size], i = 0;
+   int top = wk->heap[0], last = wk->heap[--wk->heap_size], i = 0;
    for (;;)
    {
       int c = 2 * i + 1;
-      if (c >= fs_heap_size) break;
-      if (c + 1 < fs_heap_size && fs_heap[c + 1] < fs_heap[c]) c++;
-      if (fs_heap[c] >= last) break;
-      fs_heap[i] = fs_heap[c];
+      if (c >= wk->heap_size) break;
+      if (c + 1 < wk->heap_size && wk->heap[c + 1] < wk->heap[c]) c++;
+      if (wk->heap[c] >= last) break;
+      wk->heap[i] = wk->heap[c];
       i = c;
    }
-   fs_heap[i] = last;
-   fs_queued[top] = 0;
+   wk->heap[i] = last;
+   wk->queued[top] = 0;
    return top;
 }
 
-static void fs_push_readers(int net)
+static void fs_push_readers(struct fs_worker *wk, int net)
 {
    int r;
-   for (r = fs_reader_first[net]; r < fs_reader_first[net + 1]; r++) fs_push(fs_readers[r]);
+   for (r = fs_reader_first[net]; r < fs_reader_first[net + 1]; r++) fs_push(wk, fs_readers[r]);
 }
 
 /* The lanes in which fault f changes a primary output. */
-static uint64_t fs_follow(int f)
+static uint64_t fs_follow(struct fs_worker *wk, int f)
 {
    int o = fs_fault_op[f], slot = fs_fault_slot[f], touched = 0, i, net;
    uint64_t forced = fs_fault_value[f] ? FS_ALL : 0, value, diff = 0;
+   uint64_t *good = wk->good, *bad = wk->bad;
    if (o < 0) return 0;
    net = fs_target[o];
-   value = slot == fs_count[o] ? forced : fs_gate(o, fs_good, slot, forced);
-   if (value == fs_good[net]) return 0;
-   fs_bad[net] = value;
-   fs_touched[touched++] = net;
-   fs_push_readers(net);
-   while (fs_heap_size > 0)
+   value = slot == fs_count[o] ? forced : fs_gate(o, good, slot, forced);
+   if (value == good[net]) return 0;
+   bad[net] = value;
+   wk->touched[touched++] = net;
+   fs_push_readers(wk, net);
+   while (wk->heap_size > 0)
    {
-      o = fs_pop();
+      o = fs_pop(wk);
       net = fs_target[o];
-      value = fs_gate(o, fs_bad, -1, 0);
-      if (value == fs_bad[net]) continue;
-      fs_bad[net] = value;
-      fs_touched[touched++] = net;
-      fs_push_readers(net);
+      value = fs_gate(o, bad, -1, 0);
+      if (value == bad[net]) continue;
+      bad[net] = value;
+      wk->touched[touched++] = net;
+      fs_push_readers(wk, net);
    }
    for (i = 0; i < touched; i++)
    {
-      net = fs_touched[i];
-      if (fs_is_output[net]) diff |= fs_bad[net] ^ fs_good[net];
-      fs_bad[net] = fs_good[net];
+      net = wk->touched[i];
+      if (fs_is_output[net]) diff |= bad[net] ^ good[net];
+      bad[net] = good[net];
    }
    return diff;
 }
 
-static void fs_combinational(void)
+static void fs_combinational(struct fs_worker *wk)
 {
    long base;
    int i, o, f;
-   fs_heap = malloc(sizeof(int) * (FS_OPS + 1));
-   fs_queued = calloc(FS_OPS + 1, 1);
-   fs_touched = malloc(sizeof(int) * (FS_OPS + 2));
-   if (!fs_heap || !fs_queued || !fs_touched)
+   wk->heap = (int *)fs_alloc(sizeof(int) * (FS_OPS + 1));
+   wk->queued = (unsigned char *)fs_alloc(FS_OPS + 1);
+   wk->touched = (int *)fs_alloc(sizeof(int) * (FS_OPS + 2));
+   fs_start_words(wk->good);
+   for (base = 0;; base += 64)
    {
-      fputs("Fault simulator: out of memory\n", stderr);
-      exit(1);
-   }
-   fs_start_words(fs_good);
-   for (base = 0; base < fs_vector_count; base += 64)
-   {
-      int lanes = fs_vector_count - base < 64 ? (int)(fs_vector_count - base) : 64;
+      int lanes = fs_lanes(base);
       uint64_t valid = lanes == 64 ? FS_ALL : (((uint64_t)1 << lanes) - 1);
-      for (i = 0; i < FS_INPUTS; i++)
-      {
-         uint64_t w = 0;
-         int k;
-         for (k = 0; k < lanes; k++)
-            w |= (uint64_t)fs_vectors[(size_t)(base + k) * (FS_INPUTS + 1) + i] << k;
-         fs_good[fs_input_net[i]] = w;
-      }
-      for (o = 0; o < FS_OPS; o++) fs_good[fs_target[o]] = fs_gate(o, fs_good, -1, 0);
-      memcpy(fs_bad, fs_good, sizeof fs_good);
-      for (f = 0; f < FS_FAULTS; f++)
+      const uint64_t *words = lanes ? fs_batch(base / 64) : 0;
+      if (!lanes) break;
+      for (i = 0; i < FS_INPUTS; i++) wk->good[fs_input_net[i]] = words[i] & valid;
+      for (o = 0; o < FS_OPS; o++) wk->good[fs_target[o]] = fs_gate(o, wk->good, -1, 0);
+      memcpy(wk->bad, wk->good, sizeof(uint64_t) * FS_NETS);
+      for (f = wk->first; f < FS_FAULTS; f += wk->step)
       {
          uint64_t diff;
          if (!fs_chosen[f] || fs_found[f] >= 0) continue;
-         diff = fs_follow(f) & valid;
+         diff = fs_follow(wk, f) & valid;
          if (diff) fs_found[f] = base + __builtin_ctzll(diff);
       }
    }
@@ -218,15 +284,15 @@ static void fs_combinational(void)
 
 /* Circuits with flip-flops: lanes 0-62 of every word are faulty machines,
    lane 63 the fault-free one; a vector per step, the state carried from
-   step to step. A pin slot's word is read as (w & fs_keep) | fs_set. */
+   step to step. A pin slot's word is read as (w & keep) | set. */
 #define FS_SLOTS (FS_OPS + sizeof fs_in / sizeof fs_in[0] + 1)
-static uint64_t fs_keep[FS_SLOTS], fs_set[FS_SLOTS];
-static uint64_t fs_state[FS_STATES];
 
-#define FS_PIN(o, k) ((w[fs_in[fs_first[o] + (k)]] & fs_keep[fs_first[o] + (o) + (k)]) | fs_set[fs_first[o] + (o) + (k)])
+#define FS_PIN(o, k) ((w[fs_in[fs_first[o] + (k)]] & keep[fs_first[o] + (o) + (k)]) | set[fs_first[o] + (o) + (k)])
 
-static void fs_step(uint64_t *w)
+static void fs_step(struct fs_worker *wk, uint64_t *w)
 {
+   const uint64_t *keep = wk->keep, *set = wk->set;
+   uint64_t *state = wk->state;
    int o, k;
    for (o = 0; o < FS_OPS; o++)
    {
@@ -235,29 +301,29 @@ static void fs_step(uint64_t *w)
       switch (fs_kind[o])
       {
       case 4:
-         v = fs_state[fs_state_of[o]];
+         v = state[fs_state_of[o]];
          if (fs_invert[o]) v = ~v;
-         w[fs_target[o]] = (v & fs_keep[out]) | fs_set[out];
+         w[fs_target[o]] = (v & keep[out]) | set[out];
          break;
       case 5:
          c = FS_PIN(o, 1);
-         s = fs_state[fs_state_of[o]];
-         fs_state[fs_state_of[o]] = (FS_PIN(o, 0) & c) | (s & ~c);
+         s = state[fs_state_of[o]];
+         state[fs_state_of[o]] = (FS_PIN(o, 0) & c) | (s & ~c);
          break;
       case 6:
-         s = fs_state[fs_state_of[o]];
-         fs_state[fs_state_of[o]] = FS_PIN(o, 0) | (s & ~FS_PIN(o, 1));
+         s = state[fs_state_of[o]];
+         state[fs_state_of[o]] = FS_PIN(o, 0) | (s & ~FS_PIN(o, 1));
          break;
       case 7:
          c = FS_PIN(o, 2);
-         s = fs_state[fs_state_of[o]];
-         fs_state[fs_state_of[o]] = (s & (~FS_PIN(o, 1) | ~c)) | (~s & FS_PIN(o, 0) & c);
+         s = state[fs_state_of[o]];
+         state[fs_state_of[o]] = (s & (~FS_PIN(o, 1) | ~c)) | (~s & FS_PIN(o, 0) & c);
          break;
       case 8:
          c = FS_PIN(o, 1);
          v = FS_PIN(o, 0);
-         s = fs_state[fs_state_of[o]];
-         fs_state[fs_state_of[o]] = (s & (~v | ~c)) | (~s & v & c);
+         s = state[fs_state_of[o]];
+         state[fs_state_of[o]] = (s & (~v | ~c)) | (~s & v & c);
          break;
       default:
          v = FS_PIN(o, 0);
@@ -269,46 +335,56 @@ static void fs_step(uint64_t *w)
             else v ^= x;
          }
          if (fs_invert[o]) v = ~v;
-         w[fs_target[o]] = (v & fs_keep[out]) | fs_set[out];
+         w[fs_target[o]] = (v & keep[out]) | set[out];
       }
    }
 }
 
-static void fs_sequential(void)
+static void fs_sequential(struct fs_worker *wk)
 {
-   int group[63], members = 0, f = 0, i, k;
+   int group[63], members = 0, f = wk->first, i, k;
    size_t s;
-   for (s = 0; s < FS_SLOTS; s++) fs_keep[s] = FS_ALL;
+   wk->keep = (uint64_t *)fs_alloc(sizeof(uint64_t) * FS_SLOTS);
+   wk->set = (uint64_t *)fs_alloc(sizeof(uint64_t) * FS_SLOTS);
+   wk->state = (uint64_t *)fs_alloc(sizeof(uint64_t) * FS_STATES);
+   for (s = 0; s < FS_SLOTS; s++) wk->keep[s] = FS_ALL;
    while (f < FS_FAULTS)
    {
       uint64_t open = 0;
-      long t;
+      long t, known;
       members = 0;
-      for (; f < FS_FAULTS && members < 63; f++)
+      for (; f < FS_FAULTS && members < 63; f += wk->step)
       {
          int o = fs_fault_op[f], slot;
          uint64_t lane = (uint64_t)1 << members;
          if (!fs_chosen[f] || o < 0) continue;
          slot = fs_first[o] + o + fs_fault_slot[f];
          if (fs_fault_value[f])
-            fs_set[slot] |= lane;
+            wk->set[slot] |= lane;
          else
-            fs_keep[slot] &= ~lane;
+            wk->keep[slot] &= ~lane;
          open |= lane;
          group[members++] = f;
       }
       if (!members) break;
-      fs_start_words(fs_bad);
-      memset(fs_state, 0, sizeof fs_state);
-      for (t = 0; t < fs_vector_count && open; t++)
+      fs_start_words(wk->bad);
+      memset(wk->state, 0, sizeof(uint64_t) * FS_STATES);
+      for (t = 0, known = 0; open; t++)
       {
          uint64_t diff = 0;
-         for (i = 0; i < FS_INPUTS; i++)
-            fs_bad[fs_input_net[i]] = fs_vectors[(size_t)t * (FS_INPUTS + 1) + i] ? FS_ALL : 0;
-         fs_step(fs_bad);
+         const uint64_t *words;
+         if (t >= known)
+         {
+            int lanes = fs_lanes(t);
+            if (!lanes) break;
+            known = t + lanes;
+         }
+         words = fs_batch(t / 64);
+         for (i = 0; i < FS_INPUTS; i++) wk->bad[fs_input_net[i]] = 0 - ((words[i] >> (t % 64)) & 1);
+         fs_step(wk, wk->bad);
          for (i = 0; i < FS_OUTPUTS; i++)
          {
-            uint64_t w = fs_bad[fs_output_net[i]];
+            uint64_t w = wk->bad[fs_output_net[i]];
             diff |= w ^ (0 - (w >> 63));
          }
          diff &= open;
@@ -319,14 +395,48 @@ static void fs_sequential(void)
       for (k = 0; k < members; k++)
       {
          int slot = fs_first[fs_fault_op[group[k]]] + fs_fault_op[group[k]] + fs_fault_slot[group[k]];
-         fs_keep[slot] = FS_ALL;
-         fs_set[slot] = 0;
+         wk->keep[slot] = FS_ALL;
+         wk->set[slot] = 0;
       }
    }
 }
 
-/* --slice K/N: only faults K-1, K-1+N, K-1+2N, ... of the list. */
-static long fs_slice = 1, fs_slices = 1;
+static void *fs_work(void *arg)
+{
+   struct fs_worker *wk = (struct fs_worker *)arg;
+   wk->good = (uint64_t *)fs_alloc(sizeof(uint64_t) * FS_NETS);
+   wk->bad = (uint64_t *)fs_alloc(sizeof(uint64_t) * FS_NETS);
+   if (FS_SEQUENTIAL)
+      fs_sequential(wk);
+   else
+      fs_combinational(wk);
+   return 0;
+}
+
+/* --slice K/N: only faults K-1, K-1+N, K-1+2N, ... of the list.
+   --threads N: N threads (0: one per core); the report is the same
+   whatever N. */
+static long fs_slice = 1, fs_slices = 1, fs_threads = 1;
+static int fs_slice_given;
+static const char *const fs_usage = "[--slice K/N] [--threads N] < VECTORS";
+
+static void fs_refuse(const char *what)
+{
+   fprintf(stderr, "%s: %s\n", vchk_program, what);
+   fprintf(stderr, "usage: %s %s\n", vchk_program, fs_usage);
+   exit(2);
+}
+
+/* The value of option `name` at argv[*i] ("--name VALUE" or "--name=VALUE"),
+   0 when argv[*i] is another argument. */
+static const char *fs_option(int argc, char **argv, int *i, const char *name)
+{
+   size_t n = strlen(name);
+   if (strncmp(argv[*i], name, n) != 0) return 0;
+   if (argv[*i][n] == '=') return argv[*i] + n + 1;
+   if (argv[*i][n] != '\0') return 0;
+   return *i + 1 < argc ? argv[++*i] : "";
+}
 
 static void fs_choose(int argc, char **argv)
 {
@@ -334,33 +444,29 @@ static void fs_choose(int argc, char **argv)
    vchk_start(argv[0]);
    for (i = 1; i < argc; i++)
    {
-      const char *value = 0;
+      const char *value;
       char *end;
-      if (strcmp(argv[i], "--slice") == 0 && i + 1 < argc)
-         value = argv[++i];
-      else if (strncmp(argv[i], "--slice=", 8) == 0)
-         value = argv[i] + 8;
-      else if (strcmp(argv[i], "--slice") != 0)
-         vchk_refuse(argv[i], "[--slice K/N] < VECTORS");
-      if (value)
+      if ((value = fs_option(argc, argv, &i, "--slice")) != 0)
       {
          fs_slice = strtol(value, &end, 10);
          if (*end == '/') fs_slices = strtol(end + 1, &end, 10);
+         if (end == value || *end != '\0' || fs_slices < 1 || fs_slice < 1 || fs_slice > fs_slices)
+            fs_refuse("--slice needs K/N with 1 <= K <= N");
+         fs_slice_given = 1;
       }
-      if (!value || *end != '\0' || fs_slices < 1 || fs_slice < 1 || fs_slice > fs_slices)
+      else if ((value = fs_option(argc, argv, &i, "--threads")) != 0)
       {
-         fprintf(stderr, "%s: --slice needs K/N with 1 <= K <= N\n", vchk_program);
-         fprintf(stderr, "usage: %s [--slice K/N] < VECTORS\n", vchk_program);
-         exit(2);
+         fs_threads = strtol(value, &end, 10);
+         if (end == value || *end != '\0' || fs_threads < 0 || fs_threads > 1024)
+            fs_refuse("--threads needs a number of threads from 0 (one per core) to 1024");
+         if (fs_threads == 0) fs_threads = sysconf(_SC_NPROCESSORS_ONLN);
+         if (fs_threads < 1) fs_threads = 1;
       }
+      else
+         vchk_refuse(argv[i], fs_usage);
    }
-   fs_found = malloc(sizeof(long) * (FS_FAULTS + 1));
-   fs_chosen = malloc(FS_FAULTS + 1);
-   if (!fs_found || !fs_chosen)
-   {
-      fputs("Fault simulator: out of memory\n", stderr);
-      exit(1);
-   }
+   fs_found = (long *)fs_alloc(sizeof(long) * (FS_FAULTS + 1));
+   fs_chosen = (unsigned char *)fs_alloc(FS_FAULTS + 1);
    for (f = 0; f < FS_FAULTS; f++)
    {
       fs_found[f] = -1;
@@ -368,18 +474,59 @@ static void fs_choose(int argc, char **argv)
    }
 }
 
+/* Reads the vectors and finds the faults they detect. One thread reads
+   first and simulates after; with more, this one reads while the others
+   simulate their shares of the faults, each batch as soon as it is read. */
+static void fs_simulate(void)
+{
+   long shares = fs_threads > 1 ? fs_threads - 1 : 1, t;
+   struct fs_worker *workers;
+   pthread_t *threads;
+   if (shares > FS_FAULTS) shares = FS_FAULTS > 0 ? FS_FAULTS : 1;
+   workers = (struct fs_worker *)fs_alloc(sizeof(struct fs_worker) * (size_t)shares);
+   threads = (pthread_t *)fs_alloc(sizeof(pthread_t) * (size_t)shares);
+   for (t = 0; t < shares; t++)
+   {
+      workers[t].first = (int)t;
+      workers[t].step = (int)shares;
+   }
+   if (fs_threads == 1)
+   {
+      fs_read_vectors();
+      fs_work(&workers[0]);
+   }
+   else
+   {
+      fs_overlap = 1;
+      for (t = 0; t < shares; t++)
+      {
+         if (pthread_create(&threads[t], 0, fs_work, &workers[t]) != 0)
+         {
+            fputs("Fault simulator: cannot start a thread\n", stderr);
+            exit(1);
+         }
+      }
+      fs_read_vectors();
+      for (t = 0; t < shares; t++) pthread_join(threads[t], 0);
+   }
+   for (t = 0; t < shares; t++)
+   {
+      struct fs_worker *wk = &workers[t];
+      free(wk->good), free(wk->bad), free(wk->heap), free(wk->queued), free(wk->touched);
+      free(wk->keep), free(wk->set), free(wk->state);
+   }
+   free(workers);
+   free(threads);
+}
+
 int main(int argc, char **argv)
 {
    long detected = 0, listed = 0;
    int f;
    fs_choose(argc, argv);
-   fs_read_vectors();
-   if (FS_SEQUENTIAL)
-      fs_sequential();
-   else
-      fs_combinational();
+   fs_simulate();
    /* A slice names itself, so that the merge step can check its inputs. */
-   if (fs_slices > 1 || argc > 1)
+   if (fs_slice_given)
       printf("slice %ld/%ld of %d faults, %ld vectors\n", fs_slice, fs_slices, FS_FAULTS, fs_vector_count);
    for (f = 0; f < FS_FAULTS; f++)
    {

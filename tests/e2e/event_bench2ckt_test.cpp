@@ -66,11 +66,14 @@ TEST(Bench2ckt, UnknownGatesAndBadLinesAreReported)
         {"INPUT(a)\ny = MUX(a, a)\n", "bench2ckt: line 2: unsupported gate type MUX\n"},
         {"INPUT(a\n", "bench2ckt: line 1: expected a parenthesised argument list\n"},
         {"WIRE(a)\n", "bench2ckt: line 1: unknown statement wire\n"},
+        // found while writing: nothing of the circuit may reach the output
+        {"INPUT(\"a)\nOUTPUT(y)\ny = NOT(\"a)\n", "bench2ckt: name \"a holds a double quote\n"},
     };
     for (const Row& r : rows) {
         RunResult converted = convert(r.bench);
         EXPECT_EQ(converted.status, 1);
         EXPECT_EQ(converted.err, r.err);
+        EXPECT_EQ(converted.out, "") << r.bench;
     }
 }
 }  // namespace

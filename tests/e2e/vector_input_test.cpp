@@ -118,7 +118,7 @@ TEST_P(VectorInput, EachKindOfMistakeWarnsOnceAtTheEnd)
 
 TEST_P(VectorInput, ArgumentsItDoesNotTakeAreRefused)
 {
-    const std::string usage = is_fault_simulator(GetParam()) ? "usage: t [--slice K/N] < VECTORS\n"
+    const std::string usage = is_fault_simulator(GetParam()) ? "usage: t [--slice K/N] [--threads N] < VECTORS\n"
                                                              : "usage: t [--vcd FILE] < VECTORS\n";
     const std::vector<std::string> wrong[] = {{"--sliec", "1/4"}, {"-x"}, {"vectors.txt"}};
     for (const auto& args : wrong) {
