@@ -247,7 +247,7 @@ void write_driver_file(std::ostream& out, const Stimulus& s)
 
 int main(int argc, char** argv)
 {
-    const ProgramUsage usage{"stimulusprep", "DRIVERFILE [LINEMAP] < INPUT > DESCRIPTION",
+    const ProgramUsage usage{"driver", "DRIVERFILE [LINEMAP] < INPUT > DESCRIPTION",
                              "Takes the stimulus section out of a description and writes it to DRIVERFILE as the "
                              "simulator's main part; used by cktfunc -n.",
                              {"LINEMAP    mexpand's line map: mistakes are also reported at the user's own lines",

@@ -39,7 +39,7 @@ TEST(StimulusPath, DriverFileAndDictionaryMakeAWorkingMainProgram)
 
     TempDir tmp;
     const std::string& dir = tmp.path();
-    RunResult tool = run_program({TOOLS_DIR "/stimulusprep", dir + "/drv"},
+    RunResult tool = run_program({TOOLS_DIR "/driver", dir + "/drv"},
                                  "stimulus\n"
                                  " set a 1, b 1\n"
                                  " step\n"

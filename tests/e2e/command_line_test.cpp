@@ -32,7 +32,7 @@ std::vector<Installed> installed_programs()
         {"mexpand", tools + "/mexpand", "-m MACRODIR"},
         {"arrayprep", tools + "/arrayprep", "--version"},
         {"tableprep", tools + "/tableprep", "--version"},
-        {"stimulusprep", tools + "/stimulusprep", "--help"},
+        {"driver", tools + "/driver", "--help"},
         {"bench2ckt", tools + "/bench2ckt", "--help"},
         {"bench2v", tools + "/bench2v", "--icarus"},
         {"blif2ckt", tools + "/blif2ckt", "--module NAME"},

@@ -149,9 +149,9 @@ std::string install_recording_stimulusprep(const std::string& dir, const char* p
 {
     std::string bin = dir + "/bin";
     mkdir(bin.c_str(), 0700);
-    write_file(bin + "/stimulusprep", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + dir +
-                                          "/driver.log'\nexec '" TOOLS_DIR "/stimulusprep' \"$@\"\n");
-    chmod((bin + "/stimulusprep").c_str(), 0700);
+    write_file(bin + "/driver", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + dir +
+                                          "/driver.log'\nexec '" TOOLS_DIR "/driver' \"$@\"\n");
+    chmod((bin + "/driver").c_str(), 0700);
     std::string copy = bin + "/" + std::filesystem::path(program).filename().string();
     std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
     return copy;

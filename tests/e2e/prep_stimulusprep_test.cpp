@@ -16,7 +16,7 @@ StimulusPrepRun run_stimulusprep(const std::string& input)
     TempDir tmp;
     const std::string& dir = tmp.path();
     StimulusPrepRun run;
-    run.result = run_program({TOOLS_DIR "/stimulusprep", dir + "/drv"}, input);
+    run.result = run_program({TOOLS_DIR "/driver", dir + "/drv"}, input);
     run.driver_file = read_file(dir + "/drv");
     return run;
 }

@@ -31,7 +31,7 @@ check_tree() {
         "$bin/$file" --version | grep -q "^$file (cktcompiler) " || fail "$label: $file --version"
     done
     # The -n helpers are private to the compilers, out of the command folder.
-    for file in mexpand arrayprep tableprep stimulusprep; do
+    for file in mexpand arrayprep tableprep driver; do
         [ -x "$prefix/libexec/ckt/$file" ] || fail "$label: no $prefix/libexec/ckt/$file"
         [ -e "$bin/$file" ] && fail "$label: $file in $bin"
     done

@@ -133,7 +133,7 @@ Status run_pipeline(const std::string& input, Preprocessed& pre)
     std::fputs("Invoking DRIVER Preprocessor\n", stderr);
     pre.active = true;
     pre.driver_status =
-        run_process({helper_program("stimulusprep"), t.driver, t.line_map}, t.rom_out.c_str(), t.description.c_str());
+        run_process({helper_program("driver"), t.driver, t.line_map}, t.rom_out.c_str(), t.description.c_str());
     remove_file(t.line_map);
 
     remove_file(t.macro_out);
