@@ -131,7 +131,9 @@ for target in "${targets[@]}"; do
     (
         if is_in_process "$target"; then
             # shellcheck disable=SC2046  # the dictionary option is one word or none
+            # The compilers' messages would drown the log: -close_fd_mask=3.
             nice "$lbuild/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+                -close_fd_mask=3 \
                 -print_final_stats=1 -artifact_prefix="$dir/" $(dict_of "$target") \
                 "$dir/corpus" "$(seeds_of "$target")" >"$dir/fuzz.log" 2>&1 || true
         else

@@ -1,12 +1,12 @@
 // Initial net values for the all-zero input vector, computed gate by gate
 // in level order, so every input value is final before a gate reads it.
 #include <cstdio>
-#include <cstdlib>
 
 #include "eventgen/eventgen.h"
 #include "eventgen/threaded.h"
 #include "eventgen/flipflops.h"
 #include "model/program.h"
+#include "model/run_stop.h"
 
 namespace eventgen {
 namespace {
@@ -35,7 +35,7 @@ int initial_output(const gate* g)
     default:
         std::fprintf(stderr, "Don't know how to handle gate type %s\n", g->ctype.c_str());
         report_unhandled_type(g);
-        std::exit(100);
+        stop_run(100);
     }
 }
 }  // namespace

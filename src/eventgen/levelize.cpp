@@ -4,12 +4,12 @@
 // have a level, then the gate array is sorted by level.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "check/loops.h"
 #include "eventgen/eventgen.h"
 #include "eventgen/flipflops.h"
 #include "model/globals.h"
+#include "model/run_stop.h"
 
 namespace eventgen {
 int maximum_level = 0;
@@ -111,7 +111,7 @@ void levelize(network* nw)
         if (g->mark != -1) {
             std::fprintf(stderr, "NW %s, No code generated for gate %s\n", nw->name(), g->name());
             report_gate_loop(nw, [](const gate* h) { return h->mark != -1; });
-            std::exit(100);
+            stop_run(100);
         }
     }
     for (gate* g : nw->gatelist) g->mark = 0;

@@ -4,13 +4,13 @@
 // linear in their count; the records are linked from them at run time.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "eventgen/eventgen.h"
 #include "eventgen/flipflops.h"
 #include "eventgen/shadows.h"
 #include "eventgen/threaded.h"
 #include "model/program.h"
+#include "model/run_stop.h"
 
 namespace eventgen {
 namespace {
@@ -53,7 +53,7 @@ std::string reader_routine(const net* n, const gate* reader, bool last)
         routine = "FFIN";
     else {
         std::fprintf(stderr, "Invalid gate type %s in makec\n", reader->ctype.c_str());
-        std::exit(100);
+        stop_run(100);
     }
     return last && gate_driven(n) ? routine + "1" : routine;
 }

@@ -2,12 +2,12 @@
 // as its lowest bit, a wrong answer given in silence. Such nets stop the
 // run, pointing at the functional simulator.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "eventgen/threaded.h"
 #include "frontend/located_records.h"
 #include "model/program.h"
+#include "model/run_stop.h"
 
 namespace eventgen {
 void refuse_wide_nets(const network* nw)
@@ -20,7 +20,7 @@ void refuse_wide_nets(const network* nw)
         report_net(Severity::error, n,
                    net_words(n) + " is " + std::to_string(n->width) +
                        " bits wide; cktevent simulates one-bit nets, cktfunc simulates words");
-        std::exit(100);
+        stop_run(100);
     }
 }
 

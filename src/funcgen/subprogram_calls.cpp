@@ -3,7 +3,6 @@
 // own, holding its state; a ROM or PLA gets one function per definition,
 // shared by all its calls.
 #include <cstdio>
-#include <cstdlib>
 #include <set>
 
 #include "flatten/expand.h"
@@ -13,6 +12,7 @@
 #include "model/program.h"
 #include "model/space.h"
 #include "statemachine/audits.h"
+#include "model/run_stop.h"
 
 namespace funcgen {
 
@@ -96,7 +96,7 @@ void write_subprogram_call(gate* g, std::FILE* out)
         memory_call(g, out, "PLA %s not defined\n", plagptr, false);
     } else {
         std::fprintf(stderr, "Direct compilation of subnets isn't implemented yet!\n");
-        std::exit(100);
+        stop_run(100);
     }
 }
 

@@ -94,6 +94,9 @@ void drain(network*& list, void (*generate)(network*, std::FILE*), std::FILE* ou
 void write_simulator(network* nw, std::FILE* out)
 {
     if (cktbad || !nw) return;
+    // The subprograms still to write: none yet (a run stopped half-way may
+    // have left some of an earlier description's).
+    asmgptr = romgptr = plagptr = nullptr;
     std::fputs("#include <stdio.h>\n\n", out);
     // The page accesses of a wide RAM call malloc and exit.
     if (std::any_of(nw->gatelist.begin(), nw->gatelist.end(), is_paged_ram)) std::fputs("#include <stdlib.h>\n", out);

@@ -197,9 +197,15 @@ void release_entry(dicte* entry) { release_record(entry); }
 
 dicte* dict_bucket_head(int bucket) { return table().heads[bucket]; }
 
+namespace {
+long internal_names_made = 1;
+}
+
+void reset_internal_names() { internal_names_made = 1; }
+
 std::string next_internal_name()
 {
-    static long counter = 1;
+    long& counter = internal_names_made;
     SpaceScope scope("gname");
     char text[32];
     // At least six digits; past 999999 the name grows instead of wrapping

@@ -48,3 +48,5 @@ dicte* dict_bucket_head(int bucket);
 
 // "__C" and a counter starting at 1, written with at least six digits.
 std::string next_internal_name();
+// Starts the internal names again from the first (between descriptions).
+void reset_internal_names();

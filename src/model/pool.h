@@ -7,6 +7,7 @@
 // the page faults of large designs (see bulk_memory.h).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -23,6 +24,22 @@ public:
     ~RecordPool()
     {
         for (Bulk& b : bulk_) std::destroy_n(static_cast<T*>(b.block.data()), b.constructed);
+    }
+
+    // Returns every record to its starting state and keeps only the first
+    // chunk, for the next description: for a process that compiles one
+    // description after another (a fuzz target), never within a run.
+    void clear()
+    {
+        for (Bulk& b : bulk_) std::destroy_n(static_cast<T*>(b.block.data()), b.constructed);
+        bulk_.clear();
+        if (small_.size() > 1) small_.resize(1);
+        if (!small_.empty()) {
+            for (std::size_t i = 0; i < std::min(made_, kSmallChunk); ++i) small_[0][i] = T{};
+            next_ = small_[0].get();
+            free_ = kSmallChunk;
+        }
+        made_ = 0;
     }
 
     T* make() { return &next_slot(); }
@@ -77,10 +94,19 @@ private:
     std::size_t made_ = 0;
 };
 
+// The clear() of every pool made so far.
+inline std::vector<void (*)()>& pool_clearers()
+{
+    static std::vector<void (*)()> clearers;
+    return clearers;
+}
+
 template <class T>
 RecordPool<T>& pool()
 {
     static RecordPool<T> instance;
+    static const bool listed = (pool_clearers().push_back([] { instance.clear(); }), true);
+    (void)listed;
     return instance;
 }
 

@@ -21,3 +21,9 @@ void release_net(net* n)
     release_attributes(n->attributes);
     release_record(n);
 }
+
+void release_all_records()
+{
+    dict_clear();
+    for (void (*clear)() : pool_clearers()) clear();
+}

@@ -10,3 +10,8 @@ void release_attributes(attrhold* list);
 // entry, the net's attributes and the record. The gates in its pins are
 // left untouched.
 void release_net(net* n);
+
+// Destroys every record of every kind and empties the dictionary: what a
+// process that compiles one description after another (a fuzz target) does
+// between them. Every pointer to a record is invalid afterwards.
+void release_all_records();

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cgen/vcd.h"
 #include "check/audit.h"
@@ -28,6 +29,7 @@
 #include "frontend/listing.h"
 #include "frontend/parse.h"
 #include "model/globals.h"
+#include "model/run_stop.h"
 #include "model/space.h"
 #include "statemachine/audits.h"
 
@@ -89,7 +91,7 @@ Status open_files(RunContext& run)
 {
     const Options& options = run.options;
     if (!options.has_input) {
-        if (isatty(STDIN_FILENO))
+        if (run.in == stdin && isatty(STDIN_FILENO))
             std::fprintf(stderr, "%s: reading the description from standard input (end it with Ctrl-D; --help for usage)\n",
                          program().name);
         if (options.output.empty()) return go_on();
@@ -270,7 +272,12 @@ const Phase phases[] = {
 int run_phases(RunContext& run)
 {
     for (const Phase& phase : phases) {
-        Status status = phase.run(run);
+        Status status;
+        try {
+            status = phase.run(run);
+        } catch (const RunStopped& stopped) {
+            return stopped.status;  // its message is written
+        }
         if (status.next == Status::Next::stop) {
             std::fputs(status.message.c_str(), stderr);
             return status.exit_status;
@@ -304,6 +311,22 @@ void set_stream_buffering()
 }
 
 }  // namespace
+
+int run_compiler_on_text(std::FILE* in, std::FILE* out, const std::vector<std::string>& options_given, Program which,
+                         const Backend& backend)
+{
+    select_program(which);
+    std::vector<std::string> words{program().name};
+    words.insert(words.end(), options_given.begin(), options_given.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    const Options options = scan_options(static_cast<int>(words.size()), argv.data(), program());
+    RunContext run(options, backend);
+    run.in = in;
+    run.out = out;
+    return run_phases(run);
+}
 
 void run_compiler(int argc, char** argv, Program which, const Backend& backend)
 {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "model/program.h"
 #include "model/records.h"
@@ -26,6 +27,13 @@ struct Backend {
     // and the report on standard output. Null: no -A.
     void (*generate_tests)(network* top, const testgen::Settings& settings, const std::string& base) = nullptr;
 };
+
+// Runs the phases on a description read from `in` (which it closes), as
+// for one read from standard input with the options given: the C text goes
+// to `out` and nothing is compiled. Returns the exit status the program
+// would end with; the process goes on (fuzz targets and tests run it).
+int run_compiler_on_text(std::FILE* in, std::FILE* out, const std::vector<std::string>& options, Program which,
+                         const Backend& backend);
 
 // Runs the phases on the command line's input and exits with the run's
 // status.
