@@ -313,7 +313,7 @@ void set_stream_buffering()
 }  // namespace
 
 int run_compiler_on_text(std::FILE* in, std::FILE* out, const std::vector<std::string>& options_given, Program which,
-                         const Backend& backend)
+                         const Backend& backend, const std::string& driver_file)
 {
     select_program(which);
     std::vector<std::string> words{program().name};
@@ -325,6 +325,10 @@ int run_compiler_on_text(std::FILE* in, std::FILE* out, const std::vector<std::s
     RunContext run(options, backend);
     run.in = in;
     run.out = out;
+    if (!driver_file.empty()) {
+        run.pre.active = true;
+        run.pre.driver = driver_file;
+    }
     return run_phases(run);
 }
 

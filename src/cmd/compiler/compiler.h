@@ -30,10 +30,12 @@ struct Backend {
 
 // Runs the phases on a description read from `in` (which it closes), as
 // for one read from standard input with the options given: the C text goes
-// to `out` and nothing is compiled. Returns the exit status the program
-// would end with; the process goes on (fuzz targets and tests run it).
+// to `out` and nothing is compiled. With a driver file (its path), the main
+// part comes from it as in preprocessing mode, which removes the file once
+// converted. Returns the exit status the program would end with; the
+// process goes on (fuzz targets and tests run it).
 int run_compiler_on_text(std::FILE* in, std::FILE* out, const std::vector<std::string>& options, Program which,
-                         const Backend& backend);
+                         const Backend& backend, const std::string& driver_file = "");
 
 // Runs the phases on the command line's input and exits with the run's
 // status.
