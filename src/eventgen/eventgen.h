@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "model/code_options.h"
 #include "model/records.h"
 
 namespace eventgen {
@@ -19,14 +20,14 @@ int compare_levels(gate* const* a, gate* const* b);
 void set_initial_values(network* nw);
 
 // Levelization, initial values and the threaded code of the top network.
-void write_simulator(network* top, std::FILE* out);
+void write_simulator(network* top, std::FILE* out, const CodeOptions& options = {});
 // "#define name {0,0,...};" with count zeros.
 void write_zero_vector_macro(int count, const char* name, std::FILE* out);
 // The standard main program: reads vectors, runs the threaded code, prints.
-void write_main_program(network* top, std::FILE* out);
+void write_main_program(network* top, std::FILE* out, const CodeOptions& options = {});
 // Option -O's main program: the standard one's behaviour and text, with
 // the fast vector reader and printer.
-void write_fast_main_program(network* top, std::FILE* out);
+void write_fast_main_program(network* top, std::FILE* out, const CodeOptions& options = {});
 // The statements that splice input i's shadow block into level list 0
 // when its value changed.
 void write_input_splice(std::FILE* out, int i, const net* n);

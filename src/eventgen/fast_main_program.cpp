@@ -24,20 +24,20 @@ void write_print_outputs(const network* top, std::FILE* out)
 
 }  // namespace
 
-void write_fast_main_program(network* top, std::FILE* out)
+void write_fast_main_program(network* top, std::FILE* out, const CodeOptions& options)
 {
     if (cktbad || !top) return;
     cgen::write_vector_io(out, top);
     write_waveform_support(top, out);
     std::fputs(runtime::print_lx, out);
-    const std::optional<funcgen::BitPlan> plan = plan_mixed_simulation(top);
-    if (plan) write_mixed_simulation(top, *plan, out);
+    const std::optional<funcgen::BitPlan> plan = plan_mixed_simulation(top, options);
+    if (plan) write_mixed_simulation(top, *plan, out, options);
 
     std::fprintf(out, "\n/* Vector by vector through the threaded code */\nstatic uint32_t ev_fields[%d];\n\n",
                  top->input_count + 1);
     std::fputs("static void ev_run(void)\n{\n   size_t len;\n", out);
     cgen::write_vector_loop_head(out);
-    if (!readonly) {
+    if (!options.readonly) {
         // Fields are read as 32-bit words and stored sign-extended, as the
         // standard reader's int conversion stores them.
         std::fprintf(out,
@@ -47,19 +47,19 @@ void write_fast_main_program(network* top, std::FILE* out)
         for (int i = 0; i < top->input_count; ++i) write_input_splice(out, i, top->inputs()[i]);
         std::fprintf(out, "      %s(stdout);\n", top->cname.c_str());
         std::fputs("      if (vcd_file) vcd_dump();\n", out);
-        if (!noprint) write_print_outputs(top, out);
+        if (!options.noprint) write_print_outputs(top, out);
         write_flipflop_step_call(top, out);
     }
     std::fputs("   }\n}\n", out);
 
     std::fputs("\nint main(int argc, char **argv)\n{\n   vcd_open(argc,argv);\n", out);
-    if (count_gates) std::fputs("   gate_count = 0;\n", out);
+    if (options.count_gates) std::fputs("   gate_count = 0;\n", out);
     // The first call links the records; nothing is spliced in yet.
-    if (!readonly) std::fprintf(out, "   %s(stdout);\n", top->cname.c_str());
+    if (!options.readonly) std::fprintf(out, "   %s(stdout);\n", top->cname.c_str());
     // The waveform dump reads the threaded code's records after every vector.
     std::fputs(plan ? "   if (vcd_file)\n      ev_run();\n   else\n      hy_run();\n" : "   ev_run();\n", out);
     std::fputs("   vout_flush();\n   vcd_close();\n", out);
-    if (count_gates) std::fputs("   fprintf(stderr,\"Gates Simulated %d\\n\",gate_count);\n", out);
+    if (options.count_gates) std::fputs("   fprintf(stderr,\"Gates Simulated %d\\n\",gate_count);\n", out);
     std::fputs("   return 0;\n}\n\n", out);
 }
 }  // namespace eventgen

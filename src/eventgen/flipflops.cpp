@@ -282,7 +282,7 @@ void write_flipflop_records(network* nw, std::FILE* out)
     write_step(out, count, ordered);
 }
 
-void write_flipflop_routines(std::FILE* out)
+void write_flipflop_routines(std::FILE* out, bool count_gates)
 {
     for (bool last : {false, true}) {
         std::fprintf(out, "%s:\n", last ? "FFIN1" : "FFIN");

@@ -37,7 +37,7 @@ int flipflop_record(const gate* g);
 // function; written after the shadow tables, before link_records.
 void write_flipflop_records(network* nw, std::FILE* out);
 // The event routines FFIN and FFIN1 of flip-flop reader shadows.
-void write_flipflop_routines(std::FILE* out);
+void write_flipflop_routines(std::FILE* out, bool count_gates);
 // The call in the main loop that ends a vector's step.
 void write_flipflop_step_call(const network* nw, std::FILE* out);
 }  // namespace eventgen

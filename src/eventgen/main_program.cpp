@@ -27,44 +27,44 @@ void write_input_splice(std::FILE* out, int i, const net* n)
 }
 
 namespace {
-void write_main(network* top, std::FILE* out)
+void write_main(network* top, std::FILE* out, const CodeOptions& options)
 {
     write_vector_prototypes(out);
     std::fputs("\nint main(int argc, char **argv)\n", out);
     std::fputs("{\n", out);
     std::fputs("   int goodvec;\n\n", out);
     std::fputs("   vcd_open(argc,argv);\n", out);
-    if (count_gates) std::fputs("   gate_count = 0;\n", out);
+    if (options.count_gates) std::fputs("   gate_count = 0;\n", out);
     // The records are linked by the first call of the threaded function,
     // before any input is spliced into them; with nothing spliced that
     // call processes no events.
-    if (!readonly)
+    if (!options.readonly)
         std::fprintf(out, "   %s(stdout);\n", top->cname.c_str());
     std::fputs("   goodvec = getvec(stdin,stdout);\n", out);
     std::fputs("   while (goodvec)\n", out);
     std::fputs("   {\n", out);
-    if (!readonly) {
+    if (!options.readonly) {
         for (int i = 0; i < top->input_count; ++i) write_input_splice(out, i, top->inputs()[i]);
         std::fprintf(out, "      %s(stdout);\n", top->cname.c_str());
         std::fputs("      if (vcd_file) vcd_dump();\n", out);
-        if (!noprint) std::fputs("      putvec(stdout);\n", out);
+        if (!options.noprint) std::fputs("      putvec(stdout);\n", out);
         write_flipflop_step_call(top, out);
     }
     std::fputs("      goodvec = getvec(stdin,stdout);\n", out);
     std::fputs("   }\n", out);
     std::fputs("   vcd_close();\n", out);
-    if (count_gates) std::fputs("   fprintf(stderr,\"Gates Simulated %d\\n\",gate_count);\n", out);
+    if (options.count_gates) std::fputs("   fprintf(stderr,\"Gates Simulated %d\\n\",gate_count);\n", out);
     std::fputs("   return 0;\n", out);
     std::fputs("}\n\n", out);
 }
 }  // namespace
 
-void write_main_program(network* top, std::FILE* out)
+void write_main_program(network* top, std::FILE* out, const CodeOptions& options)
 {
     if (cktbad || !top) return;
     cgen::write_vector_check(out, top);
     write_waveform_support(top, out);
-    write_main(top, out);
+    write_main(top, out, options);
     write_line_reader(out);
     write_getvec(top->input_count, out);
     write_putvec(top->output_count, out);

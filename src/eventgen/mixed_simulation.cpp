@@ -13,9 +13,9 @@
 namespace eventgen {
 namespace {
 
-bool takes_mixed_simulation(const network* top)
+bool takes_mixed_simulation(const network* top, const CodeOptions& options)
 {
-    if (count_gates || readonly || top->io_count > 0 || top->output_count < 1) return false;
+    if (options.count_gates || options.readonly || top->io_count > 0 || top->output_count < 1) return false;
     for (const net* n : top->netlist)
         if (n->flags & (CZERO | CONE | NO_CONNECT | ACTIVE_LOW)) return false;
     return funcgen::fits_bit_parallel(top);
@@ -83,19 +83,19 @@ std::vector<std::uint64_t> input_reach(const funcgen::BitPlan& plan)
     return per_input;
 }
 
-std::optional<funcgen::BitPlan> plan_mixed_simulation(network* top)
+std::optional<funcgen::BitPlan> plan_mixed_simulation(network* top, const CodeOptions& options)
 {
-    if (!takes_mixed_simulation(top)) return std::nullopt;
+    if (!takes_mixed_simulation(top, options)) return std::nullopt;
     KeepMarks keep(top);
     return funcgen::plan_bit_parallel(top);
 }
 
-void write_mixed_simulation(network* top, const funcgen::BitPlan& plan, std::FILE* out)
+void write_mixed_simulation(network* top, const funcgen::BitPlan& plan, std::FILE* out, const CodeOptions& options)
 {
     const funcgen::BitCode form = funcgen::code_form(plan);
     std::fputs("\n/* Batches whose input changes reach many gates: one bit-parallel pass */\n", out);
     funcgen::write_bit_network(plan, form, out);
-    funcgen::write_word_pass(plan, form, out);
+    funcgen::write_word_pass(plan, form, out, options);
     std::fprintf(out, "#define HY_GATES %zuu\n#define HY_EVENT_COST 8u\n#define HY_SIMULATE %s\n",
                  std::max<std::size_t>(plan.ops.size(), 1), top->cname.c_str());
     std::vector<long long> reach, first, last;

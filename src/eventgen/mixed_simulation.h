@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "funcgen/bitplan.h"
+#include "model/code_options.h"
 #include "model/records.h"
 
 namespace eventgen {
@@ -20,11 +21,11 @@ namespace eventgen {
 // one-bit simple gates only, no constants, unconnected or active-low nets,
 // no bidirectional ports, at least one output. The gates' and nets' marks
 // and links are left as the threaded code's writer set them.
-std::optional<funcgen::BitPlan> plan_mixed_simulation(network* top);
+std::optional<funcgen::BitPlan> plan_mixed_simulation(network* top, const CodeOptions& options);
 
 // The word network, the choice per batch and the batch loop (hy_run, which
 // needs the vector reader and printer and the threaded code before it).
-void write_mixed_simulation(network* top, const funcgen::BitPlan& plan, std::FILE* out);
+void write_mixed_simulation(network* top, const funcgen::BitPlan& plan, std::FILE* out, const CodeOptions& options);
 
 // Estimated gates that a change of each primary input reaches: the sum over
 // its readers of one plus their outputs' estimates, capped at the number of

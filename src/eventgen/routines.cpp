@@ -17,7 +17,7 @@ const char* const next_record = "   shp = shp->Next;\n   goto * shp->Rtn;\n";
 
 class RoutineWriter {
 public:
-    explicit RoutineWriter(std::FILE* out) : out_(out) {}
+    RoutineWriter(std::FILE* out, bool count_gates) : out_(out), count_gates_(count_gates) {}
 
     // Starts a routine: its label.
     void begin(const std::string& name) const { std::fprintf(out_, "%s:\n", name.c_str()); }
@@ -25,7 +25,7 @@ public:
     // One gate input event processed; counted when -c asks for it.
     void count_event() const
     {
-        if (count_gates) line("   gate_count++;\n");
+        if (count_gates_) line("   gate_count++;\n");
     }
     void set_count(int k) const
     {
@@ -35,6 +35,7 @@ public:
 
 private:
     std::FILE* out_;
+    bool count_gates_;  // -c: gate input events are counted
 };
 
 // Routine number i is entry i of the table; entry 0 is no routine.
@@ -175,7 +176,7 @@ void write_routine_numbers(std::FILE* out, int limit, bool flipflops)
     std::fputs("\n};\n\n", out);
 }
 
-void write_function(network* nw, std::FILE* out, int limit)
+void write_function(network* nw, std::FILE* out, int limit, bool count_gates)
 {
     nw->cname = next_internal_name();
     // Label addresses only hold within the one copy of the function that
@@ -199,13 +200,13 @@ void write_function(network* nw, std::FILE* out, int limit)
                "   goto * shp->Rtn;\n",
                out);
 
-    RoutineWriter w(out);
+    RoutineWriter w(out, count_gates);
     write_input_events(w);
     write_counters(w, limit);
     write_scheduling(w);
     write_toggles(w);
     write_trailer_routines(w);
-    if (flipflops) write_flipflop_routines(out);
+    if (flipflops) write_flipflop_routines(out, count_gates);
     std::fprintf(out, "} /* %s */\n", cgen::comment_text(nw->name()).c_str());
 }
 }  // namespace eventgen

@@ -42,5 +42,5 @@ RecordCounts write_records(network* nw, std::FILE* out);
 // function calls it once, at its first call.
 void write_linker(const RecordCounts& counts, std::FILE* out);
 // The simulating function with its event routines.
-void write_function(network* nw, std::FILE* out, int limit);
+void write_function(network* nw, std::FILE* out, int limit, bool count_gates);
 }  // namespace eventgen

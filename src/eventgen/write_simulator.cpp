@@ -10,7 +10,7 @@
 namespace eventgen {
 namespace {
 
-void write_prologue(const network* nw, std::FILE* out)
+void write_prologue(const network* nw, std::FILE* out, bool count_gates)
 {
     std::fputs("#include <stdio.h>\n#include <stdlib.h>\n\n", out);
     std::fputs("int count;\n", out);
@@ -51,7 +51,7 @@ void write_record_types(std::FILE* out)
 }
 }  // namespace
 
-void write_simulator(network* top, std::FILE* out)
+void write_simulator(network* top, std::FILE* out, const CodeOptions& options)
 {
     if (cktbad || !top) return;
     levelize(top);
@@ -61,12 +61,12 @@ void write_simulator(network* top, std::FILE* out)
     plan_flipflops(top);
 
     const int limit = counter_limit(top);
-    write_prologue(top, out);
+    write_prologue(top, out, options.count_gates);
     write_record_types(out);
     write_routine_numbers(out, limit, has_flipflops(top));
     const RecordCounts counts = write_records(top, out);
     write_flipflop_records(top, out);
     write_linker(counts, out);
-    write_function(top, out, limit);
+    write_function(top, out, limit, options.count_gates);
 }
 }  // namespace eventgen

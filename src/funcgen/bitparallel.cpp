@@ -108,20 +108,20 @@ void write_bit_network(const BitPlan& plan, BitCode form, std::FILE* out)
     start.finish();
 }
 
-void write_word_pass(const BitPlan& plan, BitCode form, std::FILE* out)
+void write_word_pass(const BitPlan& plan, BitCode form, std::FILE* out, const CodeOptions& options)
 {
     std::fprintf(out, "#define BATCH_INPUTS %zu\n#define BATCH_OUTPUTS %zu\n#define BATCH_EVALUATE %d\n#define BATCH_PRINT %d\n",
-                 plan.inputs.size(), plan.outputs.size(), readonly ? 0 : 1, readonly || noprint ? 0 : 1);
+                 plan.inputs.size(), plan.outputs.size(), options.readonly ? 0 : 1, options.readonly || options.noprint ? 0 : 1);
     write_word_table("bp_in", plan.inputs, form, out);
     write_word_table("bp_out", plan.outputs, form, out);
     cgen::write_batch_loop(out);
     std::fputs(runtime::bit_word_pass, out);
 }
 
-void write_bit_main(network* nw, const BitPlan& plan, BitCode form, std::FILE* out)
+void write_bit_main(network* nw, const BitPlan& plan, BitCode form, std::FILE* out, const CodeOptions& options)
 {
     write_bit_waveform_support(nw, form, out);
-    write_word_pass(plan, form, out);
+    write_word_pass(plan, form, out, options);
     std::fputs(runtime::bit_main, out);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "funcgen/bitplan.h"
+#include "model/code_options.h"
 
 namespace funcgen {
 
@@ -39,10 +40,10 @@ void write_bit_waveform_support(network* nw, BitCode form, std::FILE* out);
 // batch (bp_word_pass: bp_lanes in, output lines filled in); after
 // write_bit_network and the vector reader and printer. The caller writes
 // batch_take and batch_finish.
-void write_word_pass(const BitPlan& plan, BitCode form, std::FILE* out);
+void write_word_pass(const BitPlan& plan, BitCode form, std::FILE* out, const CodeOptions& options);
 
 // The waveform dump, the batch loop and main; after write_bit_network and
 // the vector reader and printer.
-void write_bit_main(network* nw, const BitPlan& plan, BitCode form, std::FILE* out);
+void write_bit_main(network* nw, const BitPlan& plan, BitCode form, std::FILE* out, const CodeOptions& options);
 
 }  // namespace funcgen

@@ -64,7 +64,7 @@ bool network_prints(const network* nw)
     return false;
 }
 
-void write_scalar_main(network* nw, std::FILE* out)
+void write_scalar_main(network* nw, std::FILE* out, const CodeOptions& options)
 {
     cgen::write_vector_io(out, nw);
     write_waveform_support(nw, out);
@@ -74,18 +74,18 @@ void write_scalar_main(network* nw, std::FILE* out)
     std::size_t line_size = write_put_outputs(nw, out);
     std::fputs("int main(int argc, char **argv)\n{\n   size_t len;\n   vcd_open(argc,argv);\n", out);
     cgen::write_vector_loop_head(out);
-    if (!readonly) {
+    if (!options.readonly) {
         std::fprintf(out, "      vin_fields(line, fv_in, %d);\n      fv_take();\n", nw->input_count);
         if (network_prints(nw)) std::fputs("      vout_flush();\n", out);
         std::fprintf(out, "      %s();\n      if (vcd_file) vcd_dump();\n", nw->cname.c_str());
-        if (!noprint) std::fprintf(out, "      i = (int)vout_room(%zu);\n      fv_put(vout_buf + i);\n", line_size);
+        if (!options.noprint) std::fprintf(out, "      i = (int)vout_room(%zu);\n      fv_put(vout_buf + i);\n", line_size);
     }
     std::fputs("   }\n   vout_flush();\n   vcd_close();\n   return 0;\n}\n", out);
 }
 
 }  // namespace
 
-void write_fast_simulator(network* nw, std::FILE* out)
+void write_fast_simulator(network* nw, std::FILE* out, const CodeOptions& options)
 {
     if (cktbad || !nw) return;
     if (fits_bit_parallel(nw)) {
@@ -94,17 +94,17 @@ void write_fast_simulator(network* nw, std::FILE* out)
             cgen::write_vector_io(out, nw);
             BitCode form = code_form(*plan);
             write_bit_network(*plan, form, out);
-            write_bit_main(nw, *plan, form, out);
+            write_bit_main(nw, *plan, form, out, options);
             return;
         }
     }
-    write_simulator(nw, out);
+    write_simulator(nw, out, options);
 }
 
-void write_fast_main_program(network* nw, std::FILE* out)
+void write_fast_main_program(network* nw, std::FILE* out, const CodeOptions& options)
 {
     if (cktbad || !nw || fits_bit_parallel(nw)) return;
-    write_scalar_main(nw, out);
+    write_scalar_main(nw, out, options);
 }
 
 }  // namespace funcgen

@@ -92,7 +92,7 @@ void write_tables(const FaultPlan& plan, std::FILE* out)
 
 }  // namespace
 
-void write_fault_simulator(network* nw, std::FILE* out)
+void write_fault_simulator(network* nw, std::FILE* out, const CodeOptions&)
 {
     if (cktbad || !nw) return;
     FaultPlan plan = plan_faults(nw);

@@ -15,16 +15,16 @@ void write_lines(std::FILE* out, std::initializer_list<const char*> lines)
     for (const char* line : lines) std::fputs(line, out);
 }
 
-void write_main(network* nw, std::FILE* out)
+void write_main(network* nw, std::FILE* out, const CodeOptions& options)
 {
     write_lines(out, {"\n\n#include <stdlib.h>\n\n", "int getvec(FILE *ifile,FILE *ofile);\n",
                       "void putvec(FILE *ifile);\n", "int xtoi(char *is);\n", "\nint main(int argc, char **argv)\n", "{\n",
                       "   int goodvec;\n\n", "   vcd_open(argc,argv);\n", "   goodvec = getvec(stdin,stdout);\n",
                       "   while (goodvec)\n", "   {\n"});
-    if (!readonly) {
+    if (!options.readonly) {
         std::fprintf(out, "      %s();\n", nw->cname.c_str());
         std::fputs("      if (vcd_file) vcd_dump();\n", out);
-        if (!noprint) std::fputs("      putvec(stdout);\n", out);
+        if (!options.noprint) std::fputs("      putvec(stdout);\n", out);
     }
     write_lines(out, {"      goodvec = getvec(stdin,stdout);\n", "   }\n", "   vcd_close();\n", "   return 0;\n", "}\n\n"});
 }
@@ -118,12 +118,12 @@ void write_xtoi(std::FILE* out)
 
 }  // namespace
 
-void write_main_program(network* nw, std::FILE* out)
+void write_main_program(network* nw, std::FILE* out, const CodeOptions& options)
 {
     if (cktbad || !nw) return;
     cgen::write_vector_check(out, nw);
     write_waveform_support(nw, out);
-    write_main(nw, out);
+    write_main(nw, out, options);
     write_getvec(nw, out);
     write_putvec(nw, out);
     write_xtoi(out);

@@ -91,7 +91,7 @@ void drain(network*& list, void (*generate)(network*, std::FILE*), std::FILE* ou
 
 }  // namespace
 
-void write_simulator(network* nw, std::FILE* out)
+void write_simulator(network* nw, std::FILE* out, const CodeOptions&)
 {
     if (cktbad || !nw) return;
     // The subprograms still to write: none yet (a run stopped half-way may

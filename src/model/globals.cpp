@@ -23,16 +23,6 @@ std::string idval, ocval, anval, wireid, fltgate, fltio, flttype, fltext;
 int curlw = 0;
 char nsep = '\t';
 
-int noprint = 0;
-int readonly = 0;
-int count_gates = 0;
-
-void set_code_options(const CodeOptions& options)
-{
-    noprint = options.noprint;
-    readonly = options.readonly;
-    count_gates = options.count_gates;
-}
 
 void append_network(network* nw)
 {
@@ -72,5 +62,4 @@ void reset_globals()
     fltext.clear();
     curlw = 0;
     nsep = '\t';
-    set_code_options({});
 }

@@ -64,22 +64,6 @@ extern std::string idval, ocval, anval, wireid, fltgate, fltio, flttype, fltext;
 extern int curlw;
 extern char nsep;
 
-// The command-line flags that change the generated C.
-struct CodeOptions {
-    bool noprint = false;      // -p: the main program prints no output vectors
-    bool readonly = false;     // -r: the main program only reads vectors
-    bool count_gates = false;  // -c (cktevent): the simulator counts gate evaluations
-};
-
-// The same flags where code generation reads them. Set only through
-// set_code_options (and by tests).
-extern int noprint;
-extern int readonly;
-extern int count_gates;
-
-// Hands the flags to code generation.
-void set_code_options(const CodeOptions& options);
-
 // Appends a network to the nwhead list.
 void append_network(network* nw);
 // Clears every global to its starting value (used between test runs).

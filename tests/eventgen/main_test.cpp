@@ -57,8 +57,7 @@ TEST_F(MainProgram, CommentsEmptyLinesAndQuit)
 
 TEST_F(MainProgram, NoprintRunsButPrintsOnlyComments)
 {
-    noprint = 1;
-    BuiltSim sim = build_sim(three_outputs());
+    BuiltSim sim = build_sim(three_outputs(), {"gcc"}, {.noprint = true});
     ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_NE(sim.c_text.find("(stdout);\n      if (vcd_file) vcd_dump();\n      goodvec"), std::string::npos);
     EXPECT_EQ(sim.c_text.find("putvec(stdout);"), std::string::npos);
@@ -67,8 +66,7 @@ TEST_F(MainProgram, NoprintRunsButPrintsOnlyComments)
 
 TEST_F(MainProgram, ReadonlyOnlyReadsVectors)
 {
-    readonly = 1;
-    BuiltSim sim = build_sim(three_outputs());
+    BuiltSim sim = build_sim(three_outputs(), {"gcc"}, {.readonly = true});
     ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_NE(sim.c_text.find("   {\n      goodvec = getvec(stdin,stdout);\n   }\n"), std::string::npos);
     EXPECT_EQ(sim.run("1 1 0\n* note\n0 0 0\n").out, "* note\n");
@@ -76,8 +74,7 @@ TEST_F(MainProgram, ReadonlyOnlyReadsVectors)
 
 TEST_F(MainProgram, GateCountIsDeclaredKeptAndReported)
 {
-    count_gates = 1;
-    BuiltSim sim = build_sim(three_outputs());
+    BuiltSim sim = build_sim(three_outputs(), {"gcc"}, {.count_gates = true});
     ASSERT_FALSE(sim.program.empty()) << sim.compile.err;
     EXPECT_NE(sim.c_text.find("int gate_count;\n"), std::string::npos);
     // One per gate input event: a reaches and, not, xor (3); b reaches

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "model/code_options.h"
 #include "model/records.h"
 #include "support/csim.h"
 
-// The C text that write_simulator and write_main_program write for the network.
-std::string generate_c(network* nw);
+// The C text that write_simulator and write_main_program write for the
+// network, with the flags -p, -r and -c given.
+std::string generate_c(network* nw, const CodeOptions& options = {});
 // Compiled with the given compiler command (gcc as cktevent runs it by
 // default).
-BuiltSim build_sim(network* nw, const std::vector<std::string>& compiler = {"gcc"});
+BuiltSim build_sim(network* nw, const std::vector<std::string>& compiler = {"gcc"}, const CodeOptions& options = {});

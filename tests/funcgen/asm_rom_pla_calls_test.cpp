@@ -47,7 +47,7 @@ TEST_F(Calls, RomAndPlaFunctionsAreSharedByTheirCalls)
     call(b, "r1", "rom", k.rom_network, {a}, {d1});
     call(b, "r2", "rom", k.rom_network, {c}, {d2});
     call(b, "p", "pla", k.pla_network, {a}, {y});
-    Generated m = generate(funcgen::write_simulator, b.finish());
+    Generated m = generate([](network* n, std::FILE* f) { funcgen::write_simulator(n, f); }, b.finish());
     EXPECT_EQ(m.err, "");
     EXPECT_EQ(cktbad, 0);
     // Numbered as first written: nets __C000001..5, then the prototypes of
@@ -89,7 +89,7 @@ TEST_F(Calls, StateMachineCallsHaveInstancesOfTheirOwn)
     net* o2 = b.output("o2");
     call(b, "m1", "sm", codes().asm_network, {a}, {o1});
     call(b, "m2", "sm", codes().asm_network, {c}, {o2});
-    Generated m = generate(funcgen::write_simulator, b.finish());
+    Generated m = generate([](network* n, std::FILE* f) { funcgen::write_simulator(n, f); }, b.finish());
     EXPECT_EQ(m.err, "");
     // Nets 1..4, states 5 and 6, the network function 7.
     EXPECT_NE(m.code.find("unsigned int _v___C000005=0; /* m1 */\nunsigned int _v___C000006=0; /* m2 */\n"),
@@ -117,7 +117,7 @@ TEST_F(Calls, UndefinedCircuitsAreReported)
     call(b, "m", "nosm", k.asm_network, {a}, {b.output("x")});
     call(b, "r", "norom", k.rom_network, {a}, {b.output("y")});
     call(b, "p", "nopla", k.pla_network, {a}, {b.output("z")});
-    Generated m = generate(funcgen::write_simulator, b.finish());
+    Generated m = generate([](network* n, std::FILE* f) { funcgen::write_simulator(n, f); }, b.finish());
     EXPECT_EQ(m.err, "ASM nosm not defined\nROM norom not defined\nPLA nopla not defined\n");
     EXPECT_EQ(cktbad, 1);
 }

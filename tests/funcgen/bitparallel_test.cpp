@@ -59,7 +59,7 @@ TEST_F(BitParallel, BothCodeFormsMatchTheReference)
         std::string text = capture([&](std::FILE* f) {
             cgen::write_vector_io(f, nw);
             funcgen::write_bit_network(*plan, form, f);
-            funcgen::write_bit_main(nw, *plan, form, f);
+            funcgen::write_bit_main(nw, *plan, form, f, {});
         });
         BuiltSim sim = compile_c(text, {"gcc", "-O2", "-std=gnu99", "-Werror=implicit-function-declaration"});
         ASSERT_EQ(sim.compile.status, 0) << sim.compile.err;

@@ -14,7 +14,7 @@ protected:
     void SetUp() override { fresh_run(); }
 
     // Ports a (8 bits), b (32), c (31); outputs x (1), y (12), z (32).
-    std::string main_text()
+    std::string main_text(const CodeOptions& options = {})
     {
         NetBuild b("top");
         net* a = b.input("a", 8);
@@ -27,7 +27,7 @@ protected:
         const char* names[] = {"A", "B", "C", "X", "Y", "Z"};
         for (int i = 0; i < 6; ++i) nw->netlist[i]->cname = names[i];
         nw->cname = "F";
-        return capture([&](std::FILE* f) { funcgen::write_main_program(nw, f); });
+        return capture([&](std::FILE* f) { funcgen::write_main_program(nw, f, options); });
     }
 };
 
@@ -51,9 +51,7 @@ TEST_F(FuncMainProgram, MainLoopFollowsTheOptions)
         {1, 1, ""},
     };
     for (auto& k : cases) {
-        noprint = k.noprint;
-        readonly = k.readonly;
-        std::string text = main_text();
+        std::string text = main_text({.noprint = k.noprint != 0, .readonly = k.readonly != 0});
         std::size_t main_at = text.find("\n\n#include <stdlib.h>\n\nint getvec(");
         ASSERT_NE(main_at, std::string::npos);
         EXPECT_NE(text.substr(0, main_at).find("static void vcd_dump(void)"), std::string::npos);

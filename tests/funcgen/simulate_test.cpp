@@ -20,11 +20,11 @@ protected:
     void SetUp() override { fresh_run(false); }
 
     // Generates, compiles and runs the simulator of `nw` on `input`.
-    RunResult run(network* nw, const std::string& input)
+    RunResult run(network* nw, const std::string& input, const CodeOptions& options = {})
     {
         std::string text = capture([&](std::FILE* f) {
-            funcgen::write_simulator(nw, f);
-            funcgen::write_main_program(nw, f);
+            funcgen::write_simulator(nw, f, options);
+            funcgen::write_main_program(nw, f, options);
         });
         EXPECT_EQ(cktbad, 0);
         BuiltSim sim = compile_c(text, {"cc", "-w"});
@@ -159,11 +159,9 @@ TEST_F(Simulate, CommentsQuitAndOptions)
     const std::string input = "* first\n1\n\n2,\n* again\n 3 \nquit\n3\n";
     EXPECT_EQ(run(build(), input).out, "* first\ne\n\nd\n* again\nc\n");
     fresh_run(false);
-    noprint = 1;
-    EXPECT_EQ(run(build(), input).out, "* first\n\n* again\n");
+    EXPECT_EQ(run(build(), input, {.noprint = true}).out, "* first\n\n* again\n");
     fresh_run(false);
-    readonly = 1;
-    EXPECT_EQ(run(build(), input).out, "* first\n\n* again\n");
+    EXPECT_EQ(run(build(), input, {.readonly = true}).out, "* first\n\n* again\n");
     fresh_run(false);
     // After a comment "quit" is read as a vector of zeros.
     EXPECT_EQ(run(build(), "* c\nquit\n1\n").out, "* c\nf\ne\n");

@@ -187,22 +187,21 @@ Status generate_tests(RunContext& run)
 // The simulator without its main part. Fast mode needs a back end that has
 // one. A driver file brings its own main part, written for the default
 // code; the fault simulator brings its own main program and leaves a driver
-// file unused. The flags that change the C are handed over first. Option -q
+// file unused. The back end gets the flags that change the C. Option -q
 // (cktevent) ends the run here with exit status 100, keeping the threaded
 // code.
 Status write_simulator(RunContext& run)
 {
     const Backend& backend = run.backend;
-    set_code_options(code_options(run.options));
     run.faults = run.options.faults && backend.write_fault_simulator;
     run.fast = (run.options.fast && backend.write_fast_simulator) || run.faults;
     run.standard_main = writes_standard_main(run.pre);
     const bool fast_main = run.fast && run.standard_main;
     if (run.standard_main && !run.faults) cgen::write_vcd_usage(run.out);
     if (run.faults)
-        backend.write_fault_simulator(run.top, run.out);
+        backend.write_fault_simulator(run.top, run.out, code_options(run.options));
     else
-        (fast_main ? backend.write_fast_simulator : backend.write_simulator)(run.top, run.out);
+        (fast_main ? backend.write_fast_simulator : backend.write_simulator)(run.top, run.out, code_options(run.options));
     if (run.options.profile) {
         commit_pending();
         return stop(100);
@@ -216,7 +215,8 @@ Status write_main(RunContext& run)
     if (!run.faults)
         return write_main_part(run.pre, run.top, run.out,
                                run.fast && run.standard_main ? backend.write_fast_main_program
-                                                             : backend.write_main_program);
+                                                             : backend.write_main_program,
+                               code_options(run.options));
     if (!run.standard_main) {
         std::fputs("Driver file not used: the fault simulator has its own main program\n", stderr);
         unlink(run.pre.driver.c_str());

@@ -7,22 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "model/code_options.h"
 #include "model/program.h"
 #include "model/records.h"
 #include "testgen/settings.h"
 
 struct Backend {
     // Code generation for the top network (cktevent also levelizes).
-    void (*write_simulator)(network* top, std::FILE* out) = nullptr;
+    void (*write_simulator)(network* top, std::FILE* out, const CodeOptions& options) = nullptr;
     // The standard main program.
-    void (*write_main_program)(network* top, std::FILE* out) = nullptr;
+    void (*write_main_program)(network* top, std::FILE* out, const CodeOptions& options) = nullptr;
     // Option -O: the same two phases for the fast simulator (its own vector
     // reader and printer, and where the circuit allows a faster network
     // evaluation). Null: the default phases.
-    void (*write_fast_simulator)(network* top, std::FILE* out) = nullptr;
-    void (*write_fast_main_program)(network* top, std::FILE* out) = nullptr;
+    void (*write_fast_simulator)(network* top, std::FILE* out, const CodeOptions& options) = nullptr;
+    void (*write_fast_main_program)(network* top, std::FILE* out, const CodeOptions& options) = nullptr;
     // Option -F: the fault simulator, a complete program. Null: no -F.
-    void (*write_fault_simulator)(network* top, std::FILE* out) = nullptr;
+    void (*write_fault_simulator)(network* top, std::FILE* out, const CodeOptions& options) = nullptr;
     // Option -A: test generation, writing its own files next to the input
     // and the report on standard output. Null: no -A.
     void (*generate_tests)(network* top, const testgen::Settings& settings, const std::string& base) = nullptr;

@@ -167,16 +167,16 @@ bool writes_standard_main(const Preprocessed& pre)
 }
 
 Status write_main_part(Preprocessed& pre, network* top, std::FILE* out,
-                       void (*write_main_program)(network*, std::FILE*))
+                       void (*write_main_program)(network*, std::FILE*, const CodeOptions&), const CodeOptions& options)
 {
     if (!pre.active || pre.driver_status != 0) {
-        write_main_program(top, out);
+        write_main_program(top, out, options);
         return go_on();
     }
     if (program().which == Program::event) {
         std::fputs("Driver file not used: cktevent writes the standard main program\n", stderr);
         unlink(pre.driver.c_str());
-        write_main_program(top, out);
+        write_main_program(top, out, options);
         return go_on();
     }
     write_dictionary(out, top);

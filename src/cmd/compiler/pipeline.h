@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cmd/compiler/status.h"
+#include "model/code_options.h"
 #include "model/records.h"
 
 struct Preprocessed {
@@ -38,4 +39,4 @@ bool writes_standard_main(const Preprocessed& pre);
 // whose nets have no C variables). Otherwise the standard main program.
 // A driver file that cannot be opened stops the run with exit status 100.
 Status write_main_part(Preprocessed& pre, network* top, std::FILE* out,
-                       void (*write_main_program)(network*, std::FILE*));
+                       void (*write_main_program)(network*, std::FILE*, const CodeOptions&), const CodeOptions& options);
