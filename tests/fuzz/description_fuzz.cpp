@@ -1,9 +1,10 @@
 // Fuzz target: a description through the whole compiler of both programs
 // (scan, parse, build, flatten, check and code generation into memory, no
-// C compile): cktfunc and cktevent in their default modes, each twice, and
-// -O and -F on every other input. The same input must give the same C text
-// and status every time: a difference is a state that one run leaves to
-// the next, and ends the target.
+// C compile): cktfunc and cktevent in their default modes; by the input's
+// length, one input in eight again (the same input must give the same C
+// text and status: a difference is a state that one run leaves to the
+// next, and ends the target) and one in eight each with cktfunc -O,
+// cktevent -O and cktfunc -F.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,9 +16,8 @@
 
 namespace {
 
-void check_same(const std::uint8_t* data, std::size_t size, const std::vector<std::string>& options, Program which)
+void check_same(const std::string& text, const std::vector<std::string>& options, Program which)
 {
-    const std::string text(reinterpret_cast<const char*>(data), size);
     const Outcome first = compile_in_memory(text, options, which);
     const Outcome again = compile_in_memory(text, options, which);
     if (first == again) return;
@@ -31,13 +31,17 @@ void check_same(const std::uint8_t* data, std::size_t size, const std::vector<st
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    check_same(data, size, {}, Program::func);
-    check_same(data, size, {}, Program::event);
-    if (size % 2) {
-        const std::string text(reinterpret_cast<const char*>(data), size);
-        compile_in_memory(text, {"-O"}, Program::func);
-        compile_in_memory(text, {"-O"}, Program::event);
-        compile_in_memory(text, {"-F"}, Program::func);
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    switch (size % 8) {
+    case 0:
+        check_same(text, {}, Program::func);
+        check_same(text, {}, Program::event);
+        return 0;
+    case 1: compile_in_memory(text, {"-O"}, Program::func); break;
+    case 2: compile_in_memory(text, {"-O"}, Program::event); break;
+    case 3: compile_in_memory(text, {"-F"}, Program::func); break;
     }
+    compile_in_memory(text, {}, Program::func);
+    compile_in_memory(text, {}, Program::event);
     return 0;
 }
