@@ -8,6 +8,7 @@
 #include "model/program.h"
 #include "support/netbuild.h"
 #include "support/run.h"
+#include "support/stopped.h"
 
 using eventgen::levelize;
 using eventgen::maximum_level;
@@ -130,14 +131,11 @@ TEST_F(Levelize, LatchIsReportedAndNothingWritten)
     network* nw = b.finish();
     TempDir dir;
     std::string path = dir.path() + "/out.c";
-    EXPECT_EXIT(
-        {
-            std::FILE* out = std::fopen(path.c_str(), "w");
-            eventgen::write_simulator(nw, out);
-            std::fclose(out);
-            std::exit(0);
-        },
-        ::testing::ExitedWithCode(100), "^NW latch, No code generated for gate first\n$");
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    Stopped stopped = run_until_stopped([&] { eventgen::write_simulator(nw, out); });
+    std::fclose(out);
+    EXPECT_EQ(stopped.status, 100);
+    EXPECT_EQ(stopped.err, "NW latch, No code generated for gate first\n");
     EXPECT_EQ(read_file(path), "");
 }
 
@@ -149,7 +147,9 @@ TEST_F(Levelize, GateReadingAnUndrivenNetIsReported)
     net* y = b.output("y");
     b.add(gt::AND, {a, floating}, {y}, "g", "and");
     network* nw = b.finish();
-    EXPECT_EXIT(levelize(nw), ::testing::ExitedWithCode(100), "^NW top, No code generated for gate g\n$");
+    Stopped stopped = run_until_stopped([&] { levelize(nw); });
+    EXPECT_EQ(stopped.status, 100);
+    EXPECT_EQ(stopped.err, "NW top, No code generated for gate g\n");
 }
 
 TEST_F(Levelize, DoesNothingAfterAnError)
@@ -191,8 +191,9 @@ TEST_F(Levelize, UnsupportedGateTypesStopTheRun)
         b.add(r.type, b.inputs(r.inputs), {y}, "", r.word);
         network* nw = b.finish();
         levelize(nw);
-        EXPECT_EXIT(set_initial_values(nw), ::testing::ExitedWithCode(100),
-                    "^Don't know how to handle gate type " + std::string(r.word) + "\n$");
+        Stopped stopped = run_until_stopped([&] { set_initial_values(nw); });
+        EXPECT_EQ(stopped.status, 100);
+        EXPECT_EQ(stopped.err, "Don't know how to handle gate type " + std::string(r.word) + "\n");
     }
 }
 
@@ -250,10 +251,9 @@ TEST_F(Levelize, NetWithTwoDriversIsRefused)
     b.add(gt::NOT, {a}, {y}, "", "not");
     b.add(gt::NOT, {c}, {y}, "", "not");
     network* nw = b.finish();
-    EXPECT_EXIT(
-        {
-            std::FILE* out = std::fopen("/dev/null", "w");
-            eventgen::write_simulator(nw, out);
-        },
-        ::testing::ExitedWithCode(100), "^NW top, signal y has more than one driver\n$");
+    std::FILE* out = std::fopen("/dev/null", "w");
+    Stopped stopped = run_until_stopped([&] { eventgen::write_simulator(nw, out); });
+    std::fclose(out);
+    EXPECT_EQ(stopped.status, 100);
+    EXPECT_EQ(stopped.err, "NW top, signal y has more than one driver\n");
 }

@@ -4,6 +4,7 @@
 
 #include "frontend/parse.h"
 #include "support/parse_support.h"
+#include "support/stopped.h"
 
 namespace {
 
@@ -96,10 +97,12 @@ TEST_P(ScannerTokenLimit, StopsOnATokenLongerThanTheLimit)
 {
     std::size_t limit = GetParam().longest_accepted;
     EXPECT_EQ(scan_text(std::string(limit, 'a'), GetParam().which).size(), 1u);
-    EXPECT_EXIT(scan_text(std::string(limit + 1, 'a'), GetParam().which), testing::ExitedWithCode(2),
-                "^token too large, exceeds YYLMAX\n$");
-    EXPECT_EXIT(scan_text("\"" + std::string(limit, 'a') + "\"", GetParam().which), testing::ExitedWithCode(2),
-                "token too large");
+    Stopped word = run_until_stopped([&] { scan_text(std::string(limit + 1, 'a'), GetParam().which); });
+    EXPECT_EQ(word.status, 2);
+    EXPECT_EQ(word.err, "token too large, exceeds YYLMAX\n");
+    Stopped quoted = run_until_stopped([&] { scan_text("\"" + std::string(limit, 'a') + "\"", GetParam().which); });
+    EXPECT_EQ(quoted.status, 2);
+    EXPECT_NE(quoted.err.find("token too large"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ScannerTokenLimit,

@@ -10,6 +10,7 @@
 #include "model/globals.h"
 #include "model/program.h"
 #include "subprograms.h"
+#include "support/stopped.h"
 
 namespace {
 
@@ -129,8 +130,9 @@ TEST_F(Calls, OtherCircuitCallsStopTheRun)
     call(b, "u", "half", 0, {a}, {b.output("x")});
     network* nw = b.finish();
     std::FILE* sink = std::tmpfile();
-    EXPECT_EXIT(funcgen::write_simulator(nw, sink), testing::ExitedWithCode(100),
-                "Direct compilation of subnets isn't implemented yet!\n");
+    Stopped stopped = run_until_stopped([&] { funcgen::write_simulator(nw, sink); });
+    EXPECT_EQ(stopped.status, 100);
+    EXPECT_NE(stopped.err.find("Direct compilation of subnets isn't implemented yet!\n"), std::string::npos);
     std::fclose(sink);
 }
 
