@@ -14,6 +14,8 @@ namespace {
 constexpr int fill_conflicts = 100;
 // Further classes tried together in one solver call.
 constexpr std::size_t fill_group = 8;
+// Batches of 64 random vectors that rate how hard each class is to detect.
+constexpr int hardness_batches = 4;
 
 class Run {
 public:
@@ -35,6 +37,7 @@ public:
             random_phase();
         else
             keep_detecting(start);
+        order_hardest_first();
         deterministic_phase();
         std::vector<Fault> detected;
         for (int t : open_)
@@ -68,6 +71,25 @@ private:
             for (; useful; useful &= useful - 1) vectors_.push_back(vectors[base + __builtin_ctzll(useful)]);
         }
         return found;
+    }
+
+    // Sorts the open classes by how many of a fixed set of random vectors
+    // detect them, fewest first: the hard ones become targets early, and
+    // the untestable among them are proven before any vector tries them
+    // as further classes.
+    void order_hardest_first()
+    {
+        std::mt19937_64 rng(settings_.seed ^ 0x5eed);
+        std::vector<Vector> batch(64, Vector(c_.inputs.size()));
+        std::vector<int> hits(targets_.size(), 0);
+        for (int round = 0; round < hardness_batches; ++round) {
+            for (Vector& v : batch)
+                for (char& bit : v) bit = static_cast<char>(rng() & 1);
+            sim_.load(batch, 0);
+            for (int t : open_)
+                if (state_[t] == State::open) hits[t] += __builtin_popcountll(sim_.detect(targets_[t]));
+        }
+        std::stable_sort(open_.begin(), open_.end(), [&](int a, int b) { return hits[a] < hits[b]; });
     }
 
     // Batches of 64 random vectors until a batch finds almost nothing.
