@@ -6,6 +6,7 @@
 #include <random>
 
 #include "testgen/compact.h"
+#include "testgen/necessary.h"
 
 namespace testgen {
 namespace {
@@ -20,8 +21,10 @@ constexpr int hardness_batches = 4;
 class Run {
 public:
     Run(const Circuit& c, const Collapsed& classes, const Settings& s)
-        : c_(c), targets_(classes.targets), settings_(s), rng_(s.seed), sim_(c)
+        : c_(c), targets_(classes.targets), settings_(s), rng_(s.seed), sim_(c), necessary_(c)
     {
+        needs_.resize(targets_.size());
+        needs_known_.assign(targets_.size(), 0);
         result_.chosen.assign(targets_.size(), 0);
         result_.outcome.assign(targets_.size(), Outcome::aborted);
         for (std::size_t t = 0; t < targets_.size(); ++t) {
@@ -127,6 +130,8 @@ private:
             for (; j < open_.size() && acts.size() < fill_group; ++j) {
                 int u = open_[j];
                 if (state_[u] != State::open || (sim_.detect(targets_[u]) & 1)) continue;
+                // Ruled out without search: not counted as a failure.
+                if (search.contradicts(needs(u))) continue;
                 if (int act = search.encode(targets_[u]))
                     acts.push_back(act);
                 else
@@ -166,11 +171,23 @@ private:
         }
     }
 
+    const std::vector<Need>& needs(int t)
+    {
+        if (!needs_known_[t]) {
+            needs_[t] = necessary_.of(targets_[t]);
+            needs_known_[t] = 1;
+        }
+        return needs_[t];
+    }
+
     const Circuit& c_;
     const std::vector<Fault>& targets_;
     const Settings& settings_;
     std::mt19937_64 rng_;
     FaultSimulator sim_;
+    NecessaryValues necessary_;
+    std::vector<std::vector<Need>> needs_;  // per class, once asked for
+    std::vector<char> needs_known_;
     std::vector<int> open_;  // the chosen classes, in order
     std::vector<State> state_;
     std::vector<Vector> vectors_;

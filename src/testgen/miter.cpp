@@ -245,6 +245,15 @@ Outcome VectorSearch::add(const Fault& f, int conflicts)
     return result == 20 ? Outcome::untestable : Outcome::aborted;
 }
 
+bool VectorSearch::contradicts(const std::vector<Need>& needs) const
+{
+    for (Need need : needs) {
+        int lit = good_[need / 2];
+        if (lit && solver_->fixed(need % 2 ? -lit : lit) > 0) return true;
+    }
+    return false;
+}
+
 Vector VectorSearch::vector() const { return model_; }
 
 }  // namespace testgen

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "testgen/circuit.h"
+#include "testgen/necessary.h"
 #include "testgen/simulate.h"
 
 namespace testgen {
@@ -36,6 +37,9 @@ public:
     int encode(const Fault& f);
     int try_together(const std::vector<int>& acts, int conflicts);
     void drop(int act) { clause({-act}); }
+    // Whether the kept requirements already fix one of the needed values
+    // the other way (as far as the solver knows without search).
+    bool contradicts(const std::vector<Need>& needs) const;
     // Whether any requirement has been kept.
     bool empty() const { return kept_ == 0; }
 
