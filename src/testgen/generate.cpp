@@ -7,6 +7,7 @@
 
 #include "testgen/compact.h"
 #include "testgen/necessary.h"
+#include "testgen/prune.h"
 
 namespace testgen {
 namespace {
@@ -46,6 +47,7 @@ public:
         for (int t : open_)
             if (state_[t] == State::detected) detected.push_back(targets_[t]);
         result_.vectors = compact_vectors(c_, detected, vectors_);
+        result_.vectors = compact_vectors(c_, detected, prune_vectors(c_, detected, result_.vectors));
         for (int t : open_)
             result_.outcome[t] = state_[t] == State::detected     ? Outcome::detected
                                  : state_[t] == State::untestable ? Outcome::untestable

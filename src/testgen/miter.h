@@ -36,6 +36,10 @@ public:
     // success (solver result 10) and none otherwise; drops one.
     int encode(const Fault& f);
     int try_together(const std::vector<int>& acts, int conflicts);
+    // Like try_together, but on success only the vector takes the model:
+    // the requirements stay switchable, for `keep` to fix them later.
+    int try_tentatively(const std::vector<int>& acts, int conflicts);
+    void keep(const std::vector<int>& acts);
     void drop(int act) { clause({-act}); }
     // Whether the kept requirements already fix one of the needed values
     // the other way (as far as the solver knows without search).
