@@ -16,6 +16,8 @@ constexpr int place_conflicts = 100;
 constexpr std::size_t max_essential = 16;
 // Solver tries per fault to be moved.
 constexpr int tries_per_fault = 6;
+// Rounds over the vectors; a round that removes none ends the pruning.
+constexpr int rounds = 2;
 // Vectors with more essential faults than this take no further ones.
 constexpr std::size_t max_host_essential = 2 * max_essential;
 
@@ -42,12 +44,21 @@ public:
     {
         simulate_all();
         find_essential();
-        std::vector<int> order(vectors_.size());
-        for (std::size_t v = 0; v < order.size(); ++v) order[v] = static_cast<int>(v);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return essential_[a].size() < essential_[b].size(); });
-        for (int v : order)
-            if (!removed_[v] && essential_[v].size() <= max_essential && try_remove(v)) find_essential();
+        for (int round = 0; round < rounds; ++round) {
+            // Vectors with fewest essential faults first.
+            std::vector<int> order;
+            for (std::size_t v = 0; v < vectors_.size(); ++v)
+                if (!removed_[v]) order.push_back(static_cast<int>(v));
+            std::stable_sort(order.begin(), order.end(),
+                             [&](int a, int b) { return essential_[a].size() < essential_[b].size(); });
+            bool removed = false;
+            for (int v : order)
+                if (!removed_[v] && essential_[v].size() <= max_essential && try_remove(v)) {
+                    find_essential();
+                    removed = true;
+                }
+            if (!removed) break;
+        }
         std::vector<Vector> kept;
         for (std::size_t v = 0; v < vectors_.size(); ++v)
             if (!removed_[v]) kept.push_back(vectors_[v]);

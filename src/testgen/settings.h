@@ -10,7 +10,7 @@ struct Settings {
     int slice = 1, slices = 1;         // --slice K/N: classes K-1, K-1+N, ...
     long conflicts = 0;                // --conflicts N: solver limit per target fault, 0 none
     unsigned long seed = 1;            // --seed N: random vectors and free inputs
-    long fill = 30;                    // --fill N: further classes that may fail in a row on one vector
+    long fill = 20;                    // --fill N: further classes that may fail in a row on one vector
     bool random_phase = false;         // --random: random vectors first (faster, larger sets)
     bool stil = false;                 // --stil: STIL patterns for a combinational circuit too
     std::vector<std::string> merge;    // --merge FILE: start from these vectors, no random phase
