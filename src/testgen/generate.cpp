@@ -16,6 +16,8 @@ namespace {
 constexpr int fill_conflicts = 100;
 // Further classes tried together in one solver call.
 constexpr std::size_t fill_group = 8;
+// Solver work allowed for pruning, relative to the generation's.
+constexpr double prune_share = 12;
 // Batches of 64 random vectors that rate how hard each class is to detect.
 constexpr int hardness_batches = 4;
 
@@ -47,7 +49,7 @@ public:
         for (int t : open_)
             if (state_[t] == State::detected) detected.push_back(targets_[t]);
         result_.vectors = compact_vectors(c_, detected, vectors_);
-        result_.vectors = compact_vectors(c_, detected, prune_vectors(c_, detected, result_.vectors));
+        result_.vectors = compact_vectors(c_, detected, prune_vectors(c_, detected, result_.vectors, prune_share * work_));
         for (int t : open_)
             result_.outcome[t] = state_[t] == State::detected     ? Outcome::detected
                                  : state_[t] == State::untestable ? Outcome::untestable
@@ -167,6 +169,7 @@ private:
                 continue;
             }
             fill_vector(search, i);
+            work_ += search.variables();
             std::vector<Vector> one{search.vector()};
             keep_detecting(one);
             if (state_[t] != State::detected) state_[t] = State::aborted;  // cannot happen: the model detects it
@@ -194,6 +197,7 @@ private:
     std::vector<State> state_;
     std::vector<Vector> vectors_;
     Generated result_;
+    long work_ = 0;  // solver variables of all searches
 };
 
 }  // namespace

@@ -44,6 +44,8 @@ public:
     // Whether the kept requirements already fix one of the needed values
     // the other way (as far as the solver knows without search).
     bool contradicts(const std::vector<Need>& needs) const;
+    // The solver's variables so far: a measure of the work one search costs.
+    long variables() const { return vars_; }
     // Whether any requirement has been kept.
     bool empty() const { return kept_ == 0; }
 

@@ -34,9 +34,9 @@ bool detects_all(const Circuit& c, const std::vector<Fault>& faults, const std::
 
 class Pruner {
 public:
-    Pruner(const Circuit& c, const std::vector<Fault>& faults, std::vector<Vector> vectors)
+    Pruner(const Circuit& c, const std::vector<Fault>& faults, std::vector<Vector> vectors, double work)
         : c_(c), faults_(faults), vectors_(std::move(vectors)), necessary_(c), slots_(vectors_.size()),
-          removed_(vectors_.size(), 0)
+          removed_(vectors_.size(), 0), budget_(work)
     {
     }
 
@@ -57,7 +57,7 @@ public:
                     find_essential();
                     removed = true;
                 }
-            if (!removed) break;
+            if (!removed || budget_ <= 0) break;
         }
         std::vector<Vector> kept;
         for (std::size_t v = 0; v < vectors_.size(); ++v)
@@ -125,6 +125,7 @@ private:
         for (int g : essential_[w])
             if (int act = s.search->encode(faults_[g])) acts.push_back(act);
         s.usable = s.search->try_together(acts, 10 * place_conflicts) == 10;
+        budget_ -= static_cast<double>(s.search->variables());
         return s;
     }
 
@@ -144,7 +145,7 @@ private:
     bool place(int f, int v)
     {
         int tries = 0;
-        for (std::size_t k = 0; k < hosts_.size() && tries < tries_per_fault; ++k) {
+        for (std::size_t k = 0; k < hosts_.size() && tries < tries_per_fault && budget_ > 0; ++k) {
             int w = hosts_[k];
             if (w == v || removed_[w] || essential_[w].size() > max_host_essential || clashes(f, w)) continue;
             Slot& s = slot(w);
@@ -156,6 +157,7 @@ private:
             int act = s.search->encode(faults_[f]);
             if (!act) return false;
             ++tries;
+            budget_ -= static_cast<double>(s.search->variables());
             std::vector<int> acts = s.tentative;
             acts.push_back(act);
             if (s.search->try_tentatively(acts, place_conflicts) == 10) {
@@ -198,7 +200,11 @@ private:
         touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
         bool done = placed && confirm(v);
         for (Slot& s : slots_) {
+            // Kept, or switched off for good: an open one would leave its
+            // cone to every later search of the solver.
             if (done && !s.tentative.empty()) s.search->keep(s.tentative);
+            if (!done)
+                for (int act : s.tentative) s.search->drop(act);
             s.tentative.clear();
             s.shared_added = false;
         }
@@ -264,6 +270,7 @@ private:
     std::vector<std::vector<int>> essential_;  // per vector: faults only it detects
     std::vector<std::vector<Need>> needs_;
     std::vector<int> touched_;
+    double budget_;  // solver work left
     std::vector<std::vector<Need>> host_needs_;  // per vector: what its essential faults need
     std::vector<char> host_needs_known_;
     std::vector<int> hosts_;  // the vectors still in, in the order they are offered faults
@@ -271,9 +278,10 @@ private:
 
 }  // namespace
 
-std::vector<Vector> prune_vectors(const Circuit& c, const std::vector<Fault>& faults, std::vector<Vector> vectors)
+std::vector<Vector> prune_vectors(const Circuit& c, const std::vector<Fault>& faults, std::vector<Vector> vectors,
+                                  double work)
 {
-    return Pruner(c, faults, std::move(vectors)).run();
+    return Pruner(c, faults, std::move(vectors), work).run();
 }
 
 }  // namespace testgen

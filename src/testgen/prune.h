@@ -13,6 +13,9 @@
 
 namespace testgen {
 
-std::vector<Vector> prune_vectors(const Circuit& c, const std::vector<Fault>& faults, std::vector<Vector> vectors);
+// `work`: solver variables that the searches may use in all, each try
+// counting the variables of its solver.
+std::vector<Vector> prune_vectors(const Circuit& c, const std::vector<Fault>& faults, std::vector<Vector> vectors,
+                                  double work);
 
 }  // namespace testgen
