@@ -20,6 +20,9 @@ constexpr int tries_per_fault = 6;
 constexpr int rounds = 2;
 // Vectors with more essential faults than this take no further ones.
 constexpr std::size_t max_host_essential = 2 * max_essential;
+// Vectors offered faults: the ones with fewest essential faults (each
+// keeps a solver alive).
+constexpr std::size_t max_hosts = 32;
 
 using Bits = std::vector<std::uint64_t>;
 
@@ -104,6 +107,11 @@ private:
         for (std::size_t v = 0; v < vectors_.size(); ++v)
             if (!removed_[v]) hosts_.push_back(static_cast<int>(v));
         std::stable_sort(hosts_.begin(), hosts_.end(), [&](int a, int b) { return essential_[a].size() < essential_[b].size(); });
+        // Only the first hosts are offered faults; the others' solvers go.
+        for (std::size_t k = max_hosts; k < hosts_.size(); ++k) {
+            slots_[hosts_[k]].search.reset();
+            slots_[hosts_[k]].shared_added = false;
+        }
     }
 
     // Whether all the fault's detectors are among the marked vectors.
@@ -145,7 +153,7 @@ private:
     bool place(int f, int v)
     {
         int tries = 0;
-        for (std::size_t k = 0; k < hosts_.size() && tries < tries_per_fault && budget_ > 0; ++k) {
+        for (std::size_t k = 0; k < hosts_.size() && k < max_hosts && tries < tries_per_fault && budget_ > 0; ++k) {
             int w = hosts_[k];
             if (w == v || removed_[w] || essential_[w].size() > max_host_essential || clashes(f, w)) continue;
             Slot& s = slot(w);
