@@ -49,7 +49,9 @@ public:
         for (int t : open_)
             if (state_[t] == State::detected) detected.push_back(targets_[t]);
         result_.vectors = compact_vectors(c_, detected, vectors_);
-        result_.vectors = compact_vectors(c_, detected, prune_vectors(c_, detected, result_.vectors, prune_share * work_));
+        std::vector<Vector> pruned = prune_vectors(c_, detected, result_.vectors, prune_share * work_);
+        // Changed vectors may have made others redundant: a last set cover.
+        if (pruned.size() < result_.vectors.size()) result_.vectors = compact_vectors(c_, detected, pruned);
         for (int t : open_)
             result_.outcome[t] = state_[t] == State::detected     ? Outcome::detected
                                  : state_[t] == State::untestable ? Outcome::untestable
