@@ -6,6 +6,8 @@
 #include <random>
 
 #include "testgen/compact.h"
+#include "testgen/necessary.h"
+#include "testgen/prune.h"
 
 namespace testgen {
 namespace {
@@ -14,12 +16,18 @@ namespace {
 constexpr int fill_conflicts = 100;
 // Further classes tried together in one solver call.
 constexpr std::size_t fill_group = 8;
+// Solver work allowed for pruning, relative to the generation's.
+constexpr double prune_share = 12;
+// Batches of 64 random vectors that rate how hard each class is to detect.
+constexpr int hardness_batches = 4;
 
 class Run {
 public:
     Run(const Circuit& c, const Collapsed& classes, const Settings& s)
-        : c_(c), targets_(classes.targets), settings_(s), rng_(s.seed), sim_(c)
+        : c_(c), targets_(classes.targets), settings_(s), rng_(s.seed), sim_(c), necessary_(c)
     {
+        needs_.resize(targets_.size());
+        needs_known_.assign(targets_.size(), 0);
         result_.chosen.assign(targets_.size(), 0);
         result_.outcome.assign(targets_.size(), Outcome::aborted);
         for (std::size_t t = 0; t < targets_.size(); ++t) {
@@ -35,11 +43,15 @@ public:
             random_phase();
         else
             keep_detecting(start);
+        order_hardest_first();
         deterministic_phase();
         std::vector<Fault> detected;
         for (int t : open_)
             if (state_[t] == State::detected) detected.push_back(targets_[t]);
         result_.vectors = compact_vectors(c_, detected, vectors_);
+        std::vector<Vector> pruned = prune_vectors(c_, detected, result_.vectors, prune_share * work_);
+        // Changed vectors may have made others redundant: a last set cover.
+        if (pruned.size() < result_.vectors.size()) result_.vectors = compact_vectors(c_, detected, pruned);
         for (int t : open_)
             result_.outcome[t] = state_[t] == State::detected     ? Outcome::detected
                                  : state_[t] == State::untestable ? Outcome::untestable
@@ -68,6 +80,25 @@ private:
             for (; useful; useful &= useful - 1) vectors_.push_back(vectors[base + __builtin_ctzll(useful)]);
         }
         return found;
+    }
+
+    // Sorts the open classes by how many of a fixed set of random vectors
+    // detect them, fewest first: the hard ones become targets early, and
+    // the untestable among them are proven before any vector tries them
+    // as further classes.
+    void order_hardest_first()
+    {
+        std::mt19937_64 rng(settings_.seed ^ 0x5eed);
+        std::vector<Vector> batch(64, Vector(c_.inputs.size()));
+        std::vector<int> hits(targets_.size(), 0);
+        for (int round = 0; round < hardness_batches; ++round) {
+            for (Vector& v : batch)
+                for (char& bit : v) bit = static_cast<char>(rng() & 1);
+            sim_.load(batch, 0);
+            for (int t : open_)
+                if (state_[t] == State::open) hits[t] += __builtin_popcountll(sim_.detect(targets_[t]));
+        }
+        std::stable_sort(open_.begin(), open_.end(), [&](int a, int b) { return hits[a] < hits[b]; });
     }
 
     // Batches of 64 random vectors until a batch finds almost nothing.
@@ -105,6 +136,8 @@ private:
             for (; j < open_.size() && acts.size() < fill_group; ++j) {
                 int u = open_[j];
                 if (state_[u] != State::open || (sim_.detect(targets_[u]) & 1)) continue;
+                // Ruled out without search: not counted as a failure.
+                if (search.contradicts(needs(u))) continue;
                 if (int act = search.encode(targets_[u]))
                     acts.push_back(act);
                 else
@@ -138,10 +171,20 @@ private:
                 continue;
             }
             fill_vector(search, i);
+            work_ += search.variables();
             std::vector<Vector> one{search.vector()};
             keep_detecting(one);
             if (state_[t] != State::detected) state_[t] = State::aborted;  // cannot happen: the model detects it
         }
+    }
+
+    const std::vector<Need>& needs(int t)
+    {
+        if (!needs_known_[t]) {
+            needs_[t] = necessary_.of(targets_[t]);
+            needs_known_[t] = 1;
+        }
+        return needs_[t];
     }
 
     const Circuit& c_;
@@ -149,10 +192,14 @@ private:
     const Settings& settings_;
     std::mt19937_64 rng_;
     FaultSimulator sim_;
+    NecessaryValues necessary_;
+    std::vector<std::vector<Need>> needs_;  // per class, once asked for
+    std::vector<char> needs_known_;
     std::vector<int> open_;  // the chosen classes, in order
     std::vector<State> state_;
     std::vector<Vector> vectors_;
     Generated result_;
+    long work_ = 0;  // solver variables of all searches
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The generation run on the collapsed fault list: random vectors simulated
-// with fault dropping, then a SAT search per remaining class that fills
-// each vector with further classes' requirements, every new vector
-// simulated against every open class, then static compaction.
+// with fault dropping, then a SAT search per remaining class, hardest to
+// detect by random vectors first, that fills each vector with further
+// classes' requirements, every new vector simulated against every open
+// class; then static compaction and the pruning of vectors whose essential
+// faults others can take.
 #pragma once
 
 #include <vector>

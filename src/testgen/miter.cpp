@@ -220,7 +220,7 @@ int VectorSearch::encode(const Fault& f)
     return act;
 }
 
-int VectorSearch::try_together(const std::vector<int>& acts, int conflicts)
+int VectorSearch::try_tentatively(const std::vector<int>& acts, int conflicts)
 {
     for (int act : acts) solver_->assume(act);
     if (conflicts > 0) solver_->limit("conflicts", conflicts);
@@ -230,8 +230,19 @@ int VectorSearch::try_together(const std::vector<int>& acts, int conflicts)
         int v = good_[c_.inputs[i]];
         if (v) model_[i] = solver_->val(v) > 0 ? 1 : 0;
     }
+    return result;
+}
+
+void VectorSearch::keep(const std::vector<int>& acts)
+{
     for (int act : acts) clause({act});
     kept_ += static_cast<int>(acts.size());
+}
+
+int VectorSearch::try_together(const std::vector<int>& acts, int conflicts)
+{
+    int result = try_tentatively(acts, conflicts);
+    if (result == 10) keep(acts);
     return result;
 }
 
@@ -243,6 +254,15 @@ Outcome VectorSearch::add(const Fault& f, int conflicts)
     if (result == 10) return Outcome::detected;
     drop(act);
     return result == 20 ? Outcome::untestable : Outcome::aborted;
+}
+
+bool VectorSearch::contradicts(const std::vector<Need>& needs) const
+{
+    for (Need need : needs) {
+        int lit = good_[need / 2];
+        if (lit && solver_->fixed(need % 2 ? -lit : lit) > 0) return true;
+    }
+    return false;
 }
 
 Vector VectorSearch::vector() const { return model_; }

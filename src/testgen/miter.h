@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "testgen/circuit.h"
+#include "testgen/necessary.h"
 #include "testgen/simulate.h"
 
 namespace testgen {
@@ -35,7 +36,16 @@ public:
     // success (solver result 10) and none otherwise; drops one.
     int encode(const Fault& f);
     int try_together(const std::vector<int>& acts, int conflicts);
+    // Like try_together, but on success only the vector takes the model:
+    // the requirements stay switchable, for `keep` to fix them later.
+    int try_tentatively(const std::vector<int>& acts, int conflicts);
+    void keep(const std::vector<int>& acts);
     void drop(int act) { clause({-act}); }
+    // Whether the kept requirements already fix one of the needed values
+    // the other way (as far as the solver knows without search).
+    bool contradicts(const std::vector<Need>& needs) const;
+    // The solver's variables so far: a measure of the work one search costs.
+    long variables() const { return vars_; }
     // Whether any requirement has been kept.
     bool empty() const { return kept_ == 0; }
 

@@ -119,6 +119,7 @@ TEST_F(TestGeneration, FaultSimulatorConfirmsEveryDetection)
     const Case cases[] = {{"c17", convert(ISCAS_DIR "/c17.bench"), {"-A"}, true},
                           {"c432", convert(ISCAS_DIR "/c432.bench"), {"-A"}, true},
                           {"c1908", convert(ISCAS_DIR "/c1908.bench"), {"-A"}, true},
+                          {"c2670", convert(ISCAS_DIR "/c2670.bench"), {"-A"}, true},
                           {"c1908 random first", convert(ISCAS_DIR "/c1908.bench"), {"-A", "--random"}, true},
                           {"c432 one conflict", convert(ISCAS_DIR "/c432.bench"), {"-A", "--conflicts", "1"}, false},
                           {"consensus", consensus, {"-A"}, true}};
