@@ -122,6 +122,7 @@ public:
         std::string line = trim(raw);
         if (line.empty() || line[0] == '*') return;
         std::vector<std::string> words = split_words(line);
+        if (words.empty()) return;  // separators only: an empty line
         verb_ = words[0];
         std::string verb = lower(words[0]);
         std::vector<std::string> args(words.begin() + 1, words.end());

@@ -38,13 +38,14 @@ TEST(StimulusPrep, StimulusBecomesDirectoriesAndAMainProgram)
         " set a f, \"o d\\x\" 1\n"
         "* a comment\n"
         " step 3\n"
+        " , ,\n"  // separators only: an empty line
         " print b, a b\n"
         " show q\n"
         " echo 100%\n"
         "EndStimulus\n"
         " endcircuit\n");
     EXPECT_EQ(run.result.status, 0) << run.result.err;
-    EXPECT_EQ(run.result.out, "c: circuit\n\n\n\n\n\n\n\n\n endcircuit\n");
+    EXPECT_EQ(run.result.out, "c: circuit\n\n\n\n\n\n\n\n\n\n endcircuit\n");
     const std::string& d = run.driver_file;
     EXPECT_EQ(d.rfind("****START\nb\n__DV000001\n__DW000001\n****END\n"
                       "****START\na\n__DV000002\n__DW000002\n****END\n",
