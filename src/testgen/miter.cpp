@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "testgen/dominators.h"
+
 namespace testgen {
 
 VectorSearch::VectorSearch(const Circuit& c, Vector fill)
@@ -176,26 +178,7 @@ void VectorSearch::require_dominators(int site, int act)
     std::vector<int> order{site};
     for (int o : cone_ops_) order.push_back(c_.ops[o].out);
     const int sink = static_cast<int>(order.size());
-    for (int i = 0; i < sink; ++i) position_[order[i]] = i;
-    std::vector<int> idom(sink + 1, -1);
-    idom[sink] = sink;
-    auto meet = [&](int a, int b) {
-        if (a < 0) return b;
-        while (a != b)
-            if (a < b)
-                a = idom[a];
-            else
-                b = idom[b];
-        return a;
-    };
-    for (int i = sink - 1; i >= 0; --i) {
-        int n = order[i], d = c_.observed[n] ? sink : -1;
-        for (auto [reader, slot] : c_.readers[n]) {
-            int j = position_[c_.ops[reader].out];
-            if (idom[j] >= 0) d = meet(d, j);
-        }
-        idom[i] = d;
-    }
+    const std::vector<int> idom = immediate_post_dominators(c_, order, position_);
     for (int i = 0; i >= 0 && i < sink; i = idom[i]) {
         int n = order[i], g = good(n), b = faulty_[n];
         clause({-act, g, b});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "testgen/dominators.h"
+
 namespace testgen {
 
 NecessaryValues::NecessaryValues(const Circuit& c) : c_(c), in_cone_(c.nets, 0), position_(c.nets, 0) {}
@@ -38,26 +40,7 @@ std::vector<Need> NecessaryValues::of(const Fault& f)
     std::vector<int> order{site.out};
     for (int o : ops) order.push_back(c_.ops[o].out);
     const int sink = static_cast<int>(order.size());
-    for (int i = 0; i < sink; ++i) position_[order[i]] = i;
-    std::vector<int> idom(sink + 1, -1);
-    idom[sink] = sink;
-    auto meet = [&](int a, int b) {
-        if (a < 0) return b;
-        while (a != b)
-            if (a < b)
-                a = idom[a];
-            else
-                b = idom[b];
-        return a;
-    };
-    for (int i = sink - 1; i >= 0; --i) {
-        int n = order[i], d = c_.observed[n] ? sink : -1;
-        for (auto [reader, slot] : c_.readers[n]) {
-            int j = position_[c_.ops[reader].out];
-            if (idom[j] >= 0) d = meet(d, j);
-        }
-        idom[i] = d;
-    }
+    const std::vector<int> idom = immediate_post_dominators(c_, order, position_);
     if (idom[0] >= 0)
         for (int i = idom[0]; i < sink; i = idom[i]) {
             const Op& op = c_.ops[c_.driver[order[i]]];
