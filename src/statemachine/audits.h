@@ -4,6 +4,11 @@
 
 #include "model/records.h"
 
+// Sorts the parsed networks by kind (split_state_machines, split_memories),
+// checks the state machines and returns the top network: the first
+// hardware network, null when there is none.
+network* select_top_network(network* list);
+
 // Splits `list` into state-machine networks and the rest.
 void split_state_machines(network* list, network*& asm_list, network*& rest);
 // Checks one state-machine network (resolves its signal names to nets).

@@ -23,12 +23,7 @@ Flattened flatten_text(const std::string& text, Program which)
     ParseOutcome parsed = parse_and_fix_wires(text, which);
     EXPECT_EQ(parsed.messages, "") << "fixture does not parse cleanly";
     testing::internal::CaptureStderr();
-    network* asm_list = nullptr;
-    network* rest = nullptr;
-    network* memory_list = nullptr;
-    split_state_machines(nwhead, asm_list, rest);
-    for (network* nw = asm_list; nw; nw = nw->next) check_state_machine(nw);
-    split_memories(rest, memory_list, out.top);
+    out.top = select_top_network(nwhead);
     classify_calls(out.top);
     expand(out.top);
     out.messages = testing::internal::GetCapturedStderr();

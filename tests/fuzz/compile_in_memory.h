@@ -1,5 +1,5 @@
-// What the fuzz targets that run the compiler share: both programs' back
-// ends, and one compilation of a description in memory from a fresh state.
+// What the fuzz targets that run the compiler share: one compilation of a
+// description in memory from a fresh state.
 #pragma once
 
 #include <cstddef>
@@ -8,33 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "cmd/compiler/compiler.h"
-#include "eventgen/eventgen.h"
-#include "funcgen/funcgen.h"
+#include "cmd/backends.h"
 #include "model/dictionary.h"
 #include "model/globals.h"
 #include "model/release.h"
-
-inline Backend func_backend()
-{
-    Backend b;
-    b.write_simulator = funcgen::write_simulator;
-    b.write_main_program = funcgen::write_main_program;
-    b.write_fast_simulator = funcgen::write_fast_simulator;
-    b.write_fast_main_program = funcgen::write_fast_main_program;
-    b.write_fault_simulator = funcgen::write_fault_simulator;
-    return b;
-}
-
-inline Backend event_backend()
-{
-    Backend b;
-    b.write_simulator = eventgen::write_simulator;
-    b.write_main_program = eventgen::write_main_program;
-    b.write_fast_simulator = eventgen::write_simulator;
-    b.write_fast_main_program = eventgen::write_fast_main_program;
-    return b;
-}
 
 // The C text and exit status of one run.
 struct Outcome {

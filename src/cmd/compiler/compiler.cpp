@@ -133,12 +133,7 @@ Status apply_wire_attributes(RunContext&)
 // the first hardware network as the top network.
 Status select_top(RunContext& run)
 {
-    network* asm_list = nullptr;
-    network* rest = nullptr;
-    network* memory_list = nullptr;
-    split_state_machines(nwhead, asm_list, rest);
-    for (network* nw = asm_list; nw; nw = nw->next) check_state_machine(nw);
-    split_memories(rest, memory_list, run.top);
+    run.top = select_top_network(nwhead);
     if (!run.top) return stop(100, "Error, no circuits   _   Specification error\n");
     return go_on();
 }
