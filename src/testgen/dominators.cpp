@@ -2,6 +2,20 @@
 
 namespace testgen {
 
+void fanout_cone(const Circuit& c, int site_out, std::vector<char>& in_cone, std::vector<int>& nets, std::vector<int>& ops)
+{
+    nets.assign(1, site_out);
+    in_cone[site_out] = 1;
+    for (std::size_t i = 0; i < nets.size(); ++i)
+        for (auto [reader, slot] : c.readers[nets[i]]) {
+            int out = c.ops[reader].out;
+            if (in_cone[out]) continue;
+            in_cone[out] = 1;
+            nets.push_back(out);
+            ops.push_back(reader);
+        }
+}
+
 std::vector<int> immediate_post_dominators(const Circuit& c, const std::vector<int>& order, std::vector<int>& position)
 {
     const int sink = static_cast<int>(order.size());

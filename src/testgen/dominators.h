@@ -1,5 +1,5 @@
-// Immediate post-dominators in a fault's fanout cone, towards a virtual sink
-// behind the observed nets.
+// A fault's fanout cone, and the immediate post-dominators in it towards a
+// virtual sink behind the observed nets.
 #pragma once
 
 #include <vector>
@@ -7,6 +7,11 @@
 #include "testgen/circuit.h"
 
 namespace testgen {
+
+// The nets the site's output net reaches, itself first (marked in
+// `in_cone`, which the caller clears), and the operations that drive them
+// in the order found.
+void fanout_cone(const Circuit& c, int site_out, std::vector<char>& in_cone, std::vector<int>& nets, std::vector<int>& ops);
 
 // `order`: the site's net, then the cone's nets in evaluation order. Sets
 // position[n] to each net's index in `order` (position must hold every net

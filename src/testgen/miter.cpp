@@ -122,16 +122,8 @@ int VectorSearch::faulty_cone(const Fault& f)
 {
     const Op& site = c_.ops[f.op];
     cone_ops_.clear();
-    std::vector<int> nets{site.out};
-    in_cone_[site.out] = 1;
-    for (std::size_t i = 0; i < nets.size(); ++i)
-        for (auto [reader, slot] : c_.readers[nets[i]]) {
-            int out = c_.ops[reader].out;
-            if (in_cone_[out]) continue;
-            in_cone_[out] = 1;
-            nets.push_back(out);
-            cone_ops_.push_back(reader);
-        }
+    std::vector<int> nets;
+    fanout_cone(c_, site.out, in_cone_, nets, cone_ops_);
     std::vector<int> observed;
     for (int n : nets)
         if (c_.observed[n]) observed.push_back(n);

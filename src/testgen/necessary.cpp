@@ -25,17 +25,8 @@ std::vector<Need> NecessaryValues::of(const Fault& f)
 
     // The fanout cone of the site's output in evaluation order, then the
     // immediate post-dominators towards a virtual sink behind the outputs.
-    std::vector<int> ops;
-    std::vector<int> nets{site.out};
-    in_cone_[site.out] = 1;
-    for (std::size_t i = 0; i < nets.size(); ++i)
-        for (auto [reader, slot] : c_.readers[nets[i]]) {
-            int out = c_.ops[reader].out;
-            if (in_cone_[out]) continue;
-            in_cone_[out] = 1;
-            nets.push_back(out);
-            ops.push_back(reader);
-        }
+    std::vector<int> ops, nets;
+    fanout_cone(c_, site.out, in_cone_, nets, ops);
     std::sort(ops.begin(), ops.end());
     std::vector<int> order{site.out};
     for (int o : ops) order.push_back(c_.ops[o].out);
