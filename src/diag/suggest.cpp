@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace {
 
@@ -38,6 +39,9 @@ std::string nearest_word(std::string_view word, const std::vector<std::string>& 
     int best_distance = limit + 1;
     for (const std::string& c : candidates) {
         if (c == word) continue;
+        // The distance is at least the difference in length.
+        const int length_gap = std::abs(static_cast<int>(c.size()) - static_cast<int>(word.size()));
+        if (length_gap >= best_distance) continue;
         const int d = edit_distance(word, c);
         if (d < best_distance) {
             best_distance = d;
