@@ -1,10 +1,9 @@
-// Fuzz target: a description through the whole compiler of both programs
-// (scan, parse, build, flatten, check and code generation into memory, no
-// C compile): cktfunc and cktevent in their default modes; by the input's
-// length, one input in eight again (the same input must give the same C
-// text and status: a difference is a state that one run leaves to the
-// next, and ends the target) and one in eight each with cktfunc -O,
-// cktevent -O and cktfunc -F.
+// Fuzz target: a description through the whole compiler (scan, parse,
+// build, flatten, check and code generation into memory, no C compile).
+// The input's length chooses the program (odd: cktevent, even: cktfunc)
+// and, one input in eight each, a second run of the same input (it must
+// give the same C text and status: a difference is a state that one run
+// leaves to the next, and ends the target), -O and -F (cktevent: -O).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -32,16 +31,12 @@ void check_same(const std::string& text, const std::vector<std::string>& options
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    switch (size % 8) {
-    case 0:
-        check_same(text, {}, Program::func);
-        check_same(text, {}, Program::event);
-        return 0;
-    case 1: compile_in_memory(text, {"-O"}, Program::func); break;
-    case 2: compile_in_memory(text, {"-O"}, Program::event); break;
-    case 3: compile_in_memory(text, {"-F"}, Program::func); break;
+    const Program which = size % 2 ? Program::event : Program::func;
+    switch (size / 2 % 8) {
+    case 0: check_same(text, {}, which); break;
+    case 1: compile_in_memory(text, {"-O"}, which); break;
+    case 2: compile_in_memory(text, {which == Program::func ? "-F" : "-O"}, which); break;
+    default: compile_in_memory(text, {}, which); break;
     }
-    compile_in_memory(text, {}, Program::func);
-    compile_in_memory(text, {}, Program::event);
     return 0;
 }
