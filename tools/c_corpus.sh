@@ -25,8 +25,8 @@ for f in "$work"/*.ckt; do
         for mode in "${modes[@]}"; do
             tag=${mode// /}
             file="$out/$name.$program${tag:+.$tag}"
-            # shellcheck disable=SC2086  # the mode is one or two words
             status=0
+            # shellcheck disable=SC2086  # the mode is one or two words
             "$build/$program" $mode < "$f" > "$file.c" 2> "$file.err" || status=$?
             echo "$status" > "$file.status"
         done

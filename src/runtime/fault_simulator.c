@@ -78,18 +78,15 @@ static void fs_publish(int done)
 static int fs_lanes(long first)
 {
    long have;
-   int done;
    if (!fs_overlap)
-      have = fs_vector_count, done = 1;
+      have = fs_vector_count;
    else
    {
       pthread_mutex_lock(&fs_lock);
       while (!fs_read_done && fs_published < first + 64) pthread_cond_wait(&fs_more, &fs_lock);
       have = fs_published;
-      done = fs_read_done;
       pthread_mutex_unlock(&fs_lock);
    }
-   (void)done;
    if (have <= first) return 0;
    return have - first < 64 ? (int)(have - first) : 64;
 }

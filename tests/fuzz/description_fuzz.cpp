@@ -9,20 +9,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "compile_in_memory.h"
 
 namespace {
 
-void check_same(const std::string& text, const std::vector<std::string>& options, Program which)
+// The default mode twice on one input: the same C text and status.
+void check_same(const std::string& text, Program which)
 {
-    const Outcome first = compile_in_memory(text, options, which);
-    const Outcome again = compile_in_memory(text, options, which);
+    const Outcome first = compile_in_memory(text, {}, which);
+    const Outcome again = compile_in_memory(text, {}, which);
     if (first == again) return;
-    std::fprintf(stderr, "description_fuzz: %s %s gave two different results for one input (status %d, then %d)\n",
-                 which == Program::func ? "cktfunc" : "cktevent", options.empty() ? "" : options[0].c_str(), first.status,
-                 again.status);
+    std::fprintf(stderr, "description_fuzz: %s gave two different results for one input (status %d, then %d)\n",
+                 which == Program::func ? "cktfunc" : "cktevent", first.status, again.status);
     std::abort();
 }
 
@@ -33,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     const Program which = size % 2 ? Program::event : Program::func;
     switch (size / 2 % 8) {
-    case 0: check_same(text, {}, which); break;
+    case 0: check_same(text, which); break;
     case 1: compile_in_memory(text, {"-O"}, which); break;
     case 2: compile_in_memory(text, {which == Program::func ? "-F" : "-O"}, which); break;
     default: compile_in_memory(text, {}, which); break;
