@@ -20,6 +20,12 @@ with labelled gates) and random one-bit vectors, builds it with `cktfunc`,
     the vector it names (the model runs the written test set), and no fault
     it calls untestable is detected by any input vector (all of them, up to
     10 inputs; else the random vectors).
+A share of the rounds (--words) makes a circuit with words of 2 to 32 bits
+and functional blocks instead (fuzz_words.py: word gates, adder,
+multiplier, comparator, mux, decoder, encoder, distribute, collect,
+expand, word flip-flops), which only `cktfunc` simulates: `cktfunc` and
+`cktfunc -O` must print what the model computes and dump the same
+waveforms, and `-F` and `-A` must refuse it (exit 100, nothing written).
 A difference is shrunk (vectors, outputs, gates) to a small description and
 kept in the --keep folder (default fuzz-results/diff) as NAME.ckt, NAME.vec,
 NAME.txt (what differed) and NAME.json (the circuit and vectors, which
@@ -36,6 +42,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+import fuzz_words as words
 
 SIMPLE = ("and", "or", "nand", "nor", "xor", "xnor", "not", "buff")
 
@@ -57,8 +65,9 @@ def evaluate(kind, values):
 class Gate:
     """A gate of the flattened circuit: `label` is its name in reports."""
 
-    def __init__(self, label, kind, ins, outs):
+    def __init__(self, label, kind, ins, outs, attrs=""):
         self.label, self.kind, self.ins, self.outs = label, kind, list(ins), list(outs)
+        self.attrs = attrs  # attribute text after the pins, e.g. carry=(in,out)
 
 
 class Circuit:
@@ -68,6 +77,14 @@ class Circuit:
         self.cell = None  # (inputs, outputs, gates) of the called circuit
         self.calls = []  # (label, inputs, outputs), placed among the gates by `order`
         self.order = []  # ("gate", index) or ("call", index) in statement order
+        self.widths = {}  # nets wider than one bit: name -> width
+
+    def width(self, net):
+        return self.widths.get(net, 1)
+
+    def has_words(self):
+        """Words or functional blocks: cktfunc's alone."""
+        return bool(self.widths) or any(g.kind not in SIMPLE + ("dff",) for g in self.gates)
 
     def flat_gates(self):
         """Every gate after flattening, with call-local nets renamed."""
@@ -91,11 +108,15 @@ class Circuit:
             names = [n for n, v in self.constants.items() if v == value]
             if names:
                 lines.append((" zero " if value == 0 else " one ") + ", ".join(names))
+        used = set(self.inputs) | {n for w, i in self.order if w == "gate" for g in [self.gates[i]]
+                                   for n in g.ins + g.outs}
+        lines += [f" wire {n}, width={w}" for n, w in self.widths.items() if n in used]
         for what, i in self.order:
             if what == "gate":
                 g = self.gates[i]
                 outs = g.outs[0] if len(g.outs) == 1 else "(" + ",".join(g.outs) + ")"
-                lines.append(f"{g.label}: {g.kind} ({','.join(g.ins)}),{outs}")
+                attrs = "," + g.attrs if g.attrs else ""
+                lines.append(f"{g.label}: {g.kind} ({','.join(g.ins)}),{outs}{attrs}")
             else:
                 label, ins, outs = self.calls[i]
                 lines.append(f"{label}: cell ({','.join(ins)}),({','.join(outs)})")
@@ -109,9 +130,9 @@ class Circuit:
 
 
 def to_json(c, vectors):
-    gate = lambda g: [g.label, g.kind, g.ins, g.outs]
+    gate = lambda g: [g.label, g.kind, g.ins, g.outs, g.attrs]
     return json.dumps({
-        "inputs": c.inputs, "outputs": c.outputs, "constants": c.constants,
+        "inputs": c.inputs, "outputs": c.outputs, "constants": c.constants, "widths": c.widths,
         "gates": [gate(g) for g in c.gates], "calls": c.calls, "order": c.order,
         "cell": None if not c.cell else [c.cell[0], c.cell[1], [gate(g) for g in c.cell[2]]],
         "vectors": vectors}, indent=1)
@@ -121,6 +142,7 @@ def from_json(text):
     d = json.loads(text)
     c = Circuit()
     c.inputs, c.outputs, c.constants = d["inputs"], d["outputs"], d["constants"]
+    c.widths = d.get("widths", {})
     c.gates = [Gate(*g) for g in d["gates"]]
     c.calls = [tuple(call) for call in d["calls"]]
     c.order = [tuple(o) for o in d["order"]]
@@ -201,6 +223,8 @@ def finish(c, rng):
     for n in c.inputs:
         if n not in read:
             g = Gate(f"g{len(c.gates)}", "buff", [n], [f"{n}o"])
+            if c.width(n) > 1:
+                c.widths[g.outs[0]] = c.width(n)
             c.gates.append(g)
             c.order.append(("gate", len(c.gates) - 1))
             outputs.append(g.outs[0])
@@ -230,10 +254,13 @@ def net_values(c, flat, vector, state, fault):
         if g.kind == "dff":
             set_out(gi, 0, g.outs[0], state[gi])
             if len(g.outs) > 1:
-                set_out(gi, 1, g.outs[1], 1 - state[gi])
+                set_out(gi, 1, g.outs[1], words.mask(c.width(g.outs[1])) ^ state[gi])
     for gi, g in enumerate(flat):
-        if g.kind != "dff":
+        if g.kind in SIMPLE and not c.widths:
             set_out(gi, 0, g.outs[0], evaluate(g.kind, [pin_in(gi, k, n) for k, n in enumerate(g.ins)]))
+        elif g.kind != "dff":
+            for k, (net, v) in enumerate(zip(g.outs, words.evaluate(g, values, c.width))):
+                set_out(gi, k, net, v)
     new_state = dict(state)
     for gi, g in enumerate(flat):
         if g.kind == "dff":
@@ -273,7 +300,13 @@ def simulate(c, vectors, fault=None, flat=None):
 
 
 def output_text(c, vectors):
-    return "".join(",".join(str(v) for v in row) + "\n" for row in simulate(c, vectors))
+    """The simulators' output: each output in as many hex digits as it needs."""
+    digits = [(c.width(n) + 3) // 4 for n in c.outputs]
+    return "".join(",".join(f"{v:0{d}x}" for v, d in zip(row, digits)) + "\n" for row in simulate(c, vectors))
+
+
+def vector_text(vectors):
+    return "".join(",".join(f"{v:x}" for v in row) + "\n" for row in vectors)
 
 
 def fault_report(c, vectors):
@@ -331,11 +364,12 @@ class Runner:
         with open(ckt, "w") as f:
             f.write(c.text("d"))
         with open(vec, "w") as f:
-            f.writelines(",".join(str(v) for v in row) + "\n" for row in vectors)
+            f.write(vector_text(vectors))
         expected = output_text(c, vectors)
         problems, dumps = [], {}
         env = dict(os.environ, CC=self.cc)
-        for program, flag in (("cktfunc", ""), ("cktfunc", "-O"), ("cktevent", ""), ("cktevent", "-O")):
+        modes = (("cktfunc", ""), ("cktfunc", "-O"), ("cktevent", ""), ("cktevent", "-O"))
+        for program, flag in modes[:2] if c.has_words() else modes:
             mode = (program + " " + flag).strip()
             exe = os.path.join(work, "d")
             if os.path.exists(exe):
@@ -357,9 +391,29 @@ class Runner:
         for mode in modes[1:]:
             if dumps[mode] != dumps[modes[0]]:
                 problems.append(f"waveform dump of {mode} differs from that of {modes[0]}")
+        if c.has_words():
+            return problems + self.run_refusals(work)
         problems += self.run_faults(work, c, vectors, env)
         if not any(g.kind == "dff" for g in c.flat_gates()):
             problems += self.run_tests(work, c, vectors)
+        return problems
+
+    def run_refusals(self, work):
+        """-F and -A take one-bit gates only: a circuit with words is refused
+        with exit 100 and nothing written."""
+        problems = []
+        for flag, written in (("-F", "d.c"), ("-A", "d.vec")):
+            path = os.path.join(work, written)
+            keep = open(path).read() if os.path.exists(path) else None
+            if written == "d.c" and os.path.exists(path):
+                os.remove(path)
+                keep = None
+            ran = subprocess.run([os.path.join(self.build, "cktfunc"), flag, "d.ckt"], cwd=work,
+                                 capture_output=True, text=True, timeout=120)
+            now = open(path).read() if os.path.exists(path) else None
+            if ran.returncode != 100 or now != keep or "error" not in ran.stderr:
+                problems.append(f"cktfunc {flag}: a circuit with words gave exit {ran.returncode}"
+                                f"{', and wrote ' + written if now != keep else ''}: {ran.stderr.strip()[:500]}")
         return problems
 
     def run_tests(self, work, c, vectors):
@@ -439,7 +493,7 @@ def signature(problem):
     """What kind of difference a problem is: its mode and what differed."""
     head = problem.split("\n", 1)[0]
     mode, _, rest = head.partition(":")
-    for kind in ("exit", "output differs", "report differs", "does not compile", "waveform dump"):
+    for kind in ("output differs", "report differs", "does not compile", "waveform dump", "exit"):
         if kind in head:
             return mode, kind
     return mode, rest.strip()[:40]
@@ -457,9 +511,9 @@ def shrink(runner, work, c, vectors, problems):
         budget[0] -= 1
         try:
             topological(cand)
-        except ValueError:
+            return target in {signature(p) for p in runner.run(work, cand, vecs)}
+        except (ValueError, KeyError, IndexError):  # a cut that leaves no valid circuit for the model
             return False
-        return target in {signature(p) for p in runner.run(work, cand, vecs)}
 
     # Fewer vectors: the shortest failing prefix, then drop single vectors.
     lo, hi = 1, len(vectors)
@@ -576,6 +630,8 @@ def main(argv):
                              " small files about ten times faster than gcc)")
     parser.add_argument("--fault-cc", default="cc -w",
                         help="C compiler command for the fault simulator (default 'cc -w'; it needs GNU built-ins)")
+    parser.add_argument("--words", type=float, default=0.3,
+                        help="share of circuits with words and functional blocks, for cktfunc alone (default 0.3)")
     parser.add_argument("--quiet", action="store_true", help="print only differences and the summary")
     parser.add_argument("--replay", metavar="DIR", help="run the kept cases (NAME.json) of DIR instead")
     options = parser.parse_args(argv)
@@ -591,8 +647,13 @@ def main(argv):
                 break
             seed = options.seed + k
             rng = random.Random(seed)
-            c = random_circuit(rng, sequential=rng.random() < 0.5)
-            vectors = [[rng.randint(0, 1) for _ in c.inputs] for _ in range(rng.randint(1, 40))]
+            if rng.random() < options.words:
+                c = Circuit()
+                words.random_word_circuit(rng, c, Gate, sequential=rng.random() < 0.4)
+                finish(c, rng)
+            else:
+                c = random_circuit(rng, sequential=rng.random() < 0.5)
+            vectors = [[rng.getrandbits(c.width(n)) for n in c.inputs] for _ in range(rng.randint(1, 40))]
             problems = runner.run(work, c, vectors)
             done += 1
             if problems:
@@ -603,7 +664,7 @@ def main(argv):
                 with open(name + ".ckt", "w") as f:
                     f.write(c.text("d"))
                 with open(name + ".vec", "w") as f:
-                    f.writelines(",".join(str(v) for v in row) + "\n" for row in vectors)
+                    f.write(vector_text(vectors))
                 with open(name + ".txt", "w") as f:
                     f.write("\n\n".join(problems) + "\n")
                 with open(name + ".json", "w") as f:
