@@ -122,6 +122,8 @@ void write_bit_main(network* nw, const BitPlan& plan, BitCode form, std::FILE* o
 {
     write_bit_waveform_support(nw, form, out);
     write_word_pass(plan, form, out, options);
+    std::fputs(runtime::threads_option, out);
+    std::fputs(runtime::batch_workers, out);
     std::fputs(runtime::bit_main, out);
 }
 

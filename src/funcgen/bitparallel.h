@@ -13,6 +13,10 @@
 
 namespace funcgen {
 
+// The usage line of the -O simulators, which take --threads N: defined
+// before the waveform support, whose argument check prints it.
+inline constexpr const char* threads_usage = "#define VCD_USAGE \"[--vcd FILE] [--threads N] < VECTORS\"\n";
+
 // The evaluation as straight code (one statement per operation, in
 // functions of bounded size) or, for large circuits, as a table of
 // operations and a loop over it, which the C compiler digests at once.

@@ -67,12 +67,17 @@ bool network_prints(const network* nw)
 void write_scalar_main(network* nw, std::FILE* out, const CodeOptions& options)
 {
     cgen::write_vector_io(out, nw);
+    // --threads N is taken and the vectors stay on one process: a word
+    // circuit's network function is evaluated vector by vector.
+    std::fputs(threads_usage, out);
     write_waveform_support(nw, out);
+    std::fputs(runtime::threads_option, out);
     std::fputs(runtime::print_hex, out);
     std::fprintf(out, "\nstatic uint32_t fv_in[%d];\n\n", nw->input_count > 0 ? nw->input_count : 1);
     write_take_inputs(nw, out);
     std::size_t line_size = write_put_outputs(nw, out);
-    std::fputs("int main(int argc, char **argv)\n{\n   size_t len;\n   vcd_open(argc,argv);\n", out);
+    std::fputs("int main(int argc, char **argv)\n{\n   size_t len;\n   vchk_start(argv[0]);\n   bw_threads(&argc, argv);\n"
+               "   vcd_open(argc,argv);\n", out);
     cgen::write_vector_loop_head(out);
     if (!options.readonly) {
         std::fprintf(out, "      vin_fields(line, fv_in, %d);\n      fv_take();\n", nw->input_count);

@@ -53,6 +53,8 @@ void write_bit_waveform_support(network* nw, BitCode form, std::FILE* out)
     auto signals = net_signals(nw, [&](const net* n) {
         return cgen::VcdSignal{n->name(), 1, bit_word(word.at(n), form), cgen::VcdType::lane_bit};
     });
+    // The bit-parallel simulator also takes --threads N (batch_workers).
+    std::fputs(threads_usage, out);
     cgen::write_vcd_support(out, "cktfunc", nw->name(), signals);
 }
 

@@ -2,14 +2,15 @@
    up to 64 vectors, one word pass each; only the last digit of a field
    counts for a one-bit input.
 
-   Needs: bit_parallel.c before it (bp_fields, bp_lanes, bp_word_pass),
-   bp_start() (sets the constant words), and the waveform writer's vcd_open,
+   Needs: bit_parallel.c and batch_workers.c before it (bp_fields,
+   bp_lanes, bp_word_pass; bw_threads, bw_run, bw_workers), bp_start()
+   (sets the constant words), and the waveform writer's vcd_open,
    vcd_dump, vcd_close, vcd_file and vcd_lane (the vector of the batch the
    sampler reads).
    Provides: batch_take, batch_finish, main. */
 
-#ifndef CKT_RUNTIME_BATCH_LOOP
-#error "bit_main.c needs batch_loop.c and bit_parallel.c before it"
+#ifndef CKT_RUNTIME_BATCH_WORKERS
+#error "bit_main.c needs batch_loop.c, bit_parallel.c and batch_workers.c before it"
 #endif
 
 /* @text bit_main */
@@ -36,9 +37,12 @@ static void batch_finish(void)
 
 int main(int argc, char **argv)
 {
+   vchk_start(argv[0]);
+   bw_threads(&argc, argv);
    vcd_open(argc, argv);
    bp_start();
-   batch_run();
+   /* one process where the vectors are dumped, or nothing is printed */
+   if (bw_workers < 2 || vcd_file || !BATCH_PRINT || !bw_run()) batch_run();
    vout_flush();
    vcd_close();
    return 0;

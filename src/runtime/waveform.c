@@ -25,6 +25,9 @@
 #endif
 
 /* @text vcd_writer */
+#ifndef VCD_USAGE
+#define VCD_USAGE "[--vcd FILE] < VECTORS"
+#endif
 static void vcd_value(int i)
 {
    unsigned long v = vcd_now[i];
@@ -96,7 +99,7 @@ static void vcd_open(int argc, char **argv)
    {
       if (strcmp(argv[i], "--vcd") != 0)
       {
-         vchk_refuse(argv[i], "[--vcd FILE] < VECTORS");
+         vchk_refuse(argv[i], VCD_USAGE);
       }
       if (i + 1 >= argc)
       {

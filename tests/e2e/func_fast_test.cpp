@@ -323,6 +323,84 @@ TEST_F(FastMode, NoPrintAndReadOnly)
     }
 }
 
+// --threads N: worker processes evaluate groups of batches; the output,
+// the comment lines in their places and the warnings are those of one
+// process, on every edge case of the vector format, runs of many groups
+// and lines longer than a group holds. The other -O simulators take the
+// option and keep one process.
+TEST_F(FastMode, ThreadsPrintWhatOneProcessPrints)
+{
+    Built bits = build("bits", one_bit_description, {"-O"});
+    Built words = build("words", word_description, {"-O"});
+    ASSERT_FALSE(bits.sim.empty() || words.sim.empty());
+    std::vector<VectorCase> cases = vector_edge_cases();
+    const std::string huge(3 << 20, ' ');  // more than a group holds
+    cases.push_back({"groups of batches, a quit at 4500", batch(3, 5000, 7, 4500)});
+    cases.push_back({"flawed lines warn once", "1 1\n1 x 1\n" + batch(3, 3000, 8) + "1 1 z0\n3 3 3\n"});
+    cases.push_back({"lines longer than a group",
+                     batch(3, 100, 9) + huge + "1 0 1\n* " + huge + "\n" + batch(3, 100, 10) + "1 x\r\n" + huge + "\n"});
+    cases.push_back({"a long last line without its end", batch(3, 70, 11) + huge + "1 1 1"});
+    cases.push_back({"a long quit line", "1 1 1\nquit" + huge + "\n1 0 1\n"});
+    for (const auto& c : cases) {
+        RunResult one = run_program({bits.sim}, c.vectors, dir_);
+        for (const char* threads : {"--threads=2", "--threads=3", "--threads=0"}) {
+            RunResult many = run_program({bits.sim, threads}, c.vectors, dir_);
+            EXPECT_EQ(many.status, one.status) << c.what << ", " << threads;
+            EXPECT_TRUE(many.out == one.out) << c.what << ", " << threads << ": " << many.out.substr(0, 300);
+            EXPECT_EQ(many.err, one.err) << c.what << ", " << threads;
+        }
+        RunResult word_run = run_program({words.sim, "--threads", "2"}, c.vectors, dir_);
+        EXPECT_TRUE(word_run.out == run_program({words.sim}, c.vectors, dir_).out) << "words: " << c.what;
+    }
+    // With --vcd the vectors stay on one process: the same dump.
+    const std::string vectors = batch(3, 300, 12);
+    std::string dumps[2];
+    for (int k = 0; k < 2; ++k) {
+        std::string file = dir_ + "/threads" + std::to_string(k) + ".vcd";
+        std::vector<std::string> argv{bits.sim, "--vcd", file};
+        if (k) argv.insert(argv.end(), {"--threads", "2"});
+        EXPECT_EQ(run_program(argv, vectors, dir_).status, 0);
+        dumps[k] = read_file(file);
+        dumps[k].erase(0, dumps[k].find("$version"));
+    }
+    EXPECT_EQ(dumps[1], dumps[0]);
+    const std::vector<std::string> wrong[] = {
+        {"--threads"}, {"--threads", "x"}, {"--threads", "-1"}, {"--threads=1025"}, {"--threads", "2k"}, {"--threads="}};
+    for (const auto& args : wrong) {
+        for (const std::string& sim : {bits.sim, words.sim}) {
+            std::vector<std::string> argv{sim};
+            argv.insert(argv.end(), args.begin(), args.end());
+            RunResult r = run_program(argv, "1 1 1\n", dir_);
+            std::string name = fs::path(sim).filename().string();
+            EXPECT_EQ(r.status, 2) << args.back();
+            EXPECT_EQ(r.out, "") << args.back();
+            EXPECT_EQ(r.err, name + ": --threads needs a number of threads from 0 (one per core) to 1024\nusage: " + name +
+                                 " [--vcd FILE] [--threads N] < VECTORS\n")
+                << args.back();
+        }
+    }
+}
+
+// An ISCAS-85 circuit on random vectors, many groups: the same lines with
+// any number of workers.
+TEST_F(FastMode, ThreadsOnIscas85)
+{
+    std::string converter = std::string(TOOLS_DIR) + "/bench2ckt";
+    if (!fs::exists(converter)) GTEST_SKIP() << "bench2ckt is not built yet";
+    RunResult converted = run_program({converter, std::string(ISCAS_DIR) + "/c880.bench"}, "", dir_);
+    ASSERT_EQ(converted.status, 0);
+    Built fast = build("c880", converted.out, {"-O"});
+    ASSERT_FALSE(fast.sim.empty());
+    const std::string vectors = lines(refeval::random_vectors(input_count(converted.out), 20000, 87));
+    RunResult one = run_program({fast.sim}, vectors, dir_);
+    ASSERT_EQ(one.status, 0);
+    for (const char* threads : {"2", "5"}) {
+        RunResult many = run_program({fast.sim, "--threads", threads}, vectors, dir_);
+        EXPECT_EQ(many.status, 0);
+        EXPECT_TRUE(many.out == one.out) << threads;
+    }
+}
+
 // cktevent -O: the same threaded code with the fast main program prints
 // what the default event-driven simulator prints.
 // One-bit gates of every kind the event-driven simulator takes, with a

@@ -1,0 +1,453 @@
+/* Worker processes for the bit-parallel simulator (--threads N): the main
+   process reads the input straight into memory it shares with N workers,
+   forked once the net words are set up, and cuts it into groups of lines
+   holding up to 16 batches of 64 vectors; each worker takes every N-th
+   group, reads its fields, checks them, evaluates its batches and writes
+   its output text (comment lines in place); the main process prints the
+   groups in input order and adds up the workers' vector-check counts, so
+   the output and messages are those of one process. Processes rather
+   than threads: the generated net words stay plain file-scope variables
+   (thread-local ones cost the C compiler a third more time), and each
+   worker has its own copy of them.
+
+   Needs: batch_loop.c, bit_parallel.c, vector_io.c and the waveform
+   writer (VCD_USAGE) before it, and batch_take (as the -O main program
+   defines it).
+   Provides: bw_threads and bw_workers (threads_option: takes --threads N
+   out of the arguments, also for the -O simulators that keep one
+   process), bw_run (the batch loop on the workers; 0 when it cannot start
+   them). */
+#define CKT_RUNTIME_BATCH_WORKERS 1
+
+#ifndef CKT_RUNTIME_BATCH_LOOP
+#error "batch_workers.c runs batch_loop.c's batches: include it first"
+#endif
+
+/* @text threads_option */
+
+static long bw_workers = 1;  /* --threads N: worker processes */
+
+/* Takes "--threads N" and "--threads=N" out of the arguments; 0 means one
+   worker per core. Other arguments stay for vcd_open. */
+static void bw_threads(int *argc, char **argv)
+{
+   int i, kept = 1;
+   for (i = 1; i < *argc; i++)
+   {
+      const char *value = 0;
+      char *end;
+      if (strcmp(argv[i], "--threads") == 0)
+      {
+         if (i + 1 >= *argc)
+         {
+            fprintf(stderr, "%s: --threads needs a number of threads from 0 (one per core) to 1024\n", vchk_program);
+            fprintf(stderr, "usage: %s %s\n", vchk_program, VCD_USAGE);
+            exit(2);
+         }
+         value = argv[++i];
+      }
+      else if (strncmp(argv[i], "--threads=", 10) == 0)
+         value = argv[i] + 10;
+      else
+      {
+         argv[kept++] = argv[i];
+         continue;
+      }
+      errno = 0;
+      bw_workers = strtol(value, &end, 10);
+      if (end == value || *end != '\0' || errno || bw_workers < 0 || bw_workers > 1024)
+      {
+         fprintf(stderr, "%s: --threads needs a number of threads from 0 (one per core) to 1024\n", vchk_program);
+         fprintf(stderr, "usage: %s %s\n", vchk_program, VCD_USAGE);
+         exit(2);
+      }
+      if (bw_workers == 0) bw_workers = sysconf(_SC_NPROCESSORS_ONLN);
+      if (bw_workers < 1) bw_workers = 1;
+   }
+   argv[kept] = 0;
+   *argc = kept;
+}
+
+/* @end */
+
+/* @text batch_workers */
+
+#include <errno.h>
+#include <poll.h>
+#include <semaphore.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+/* Batches go to the workers in groups of up to BW_GROUP: fewer hand-overs
+   between the processes. */
+#define BW_GROUP 16
+
+/* One group of batches in shared memory: its text as read, whole lines,
+   then room for its output text. */
+struct bw_slot
+{
+   sem_t ready, done;        /* posted by the main process, by the worker */
+   long first_vector;        /* number of the batch's first vector */
+   int vectors;              /* vector lines in the group; -1: the worker stops */
+   size_t in_len, out_len;
+   long check_count[3], check_first[3];
+   char *in, *out;           /* the areas after the header */
+};
+
+static struct bw_slot **bw_slot_at;  /* the slots, in the shared area */
+static int bw_slot_count;            /* three per worker */
+static size_t bw_in_cap, bw_out_cap, bw_line_size;
+static char *bw_template;            /* an output line of zeros */
+static pid_t *bw_pids;
+static struct bw_slot *bw_slot(long batch);
+
+/* A line of the group's text as the reader gives it: its line end made a
+   zero byte, a CR before it taken off; the length. */
+static size_t bw_cut_line(char *line, const char *end)
+{
+   char *nl = (char *)memchr(line, '\n', (size_t)(end - line));
+   size_t len = (size_t)(nl - line);
+   *nl = '\0';
+   vchk_crlf(line, &len);
+   return len;
+}
+
+/* The worker's part: fields, checks, evaluation and output text of one
+   group. The output lines go where bp_word_pass writes them: vout_buf is
+   the slot's output area in the worker. */
+static void bw_process(struct bw_slot *s)
+{
+   char *p = s->in, *end = s->in + s->in_len;
+   size_t o = 0;
+   int kind;
+   vout_buf = s->out;
+   batch_count = 0;
+   vchk_vector = s->first_vector;
+   memset(vchk_count, 0, sizeof vchk_count);
+   while (p < end)
+   {
+      char *next_line = (char *)memchr(p, '\n', (size_t)(end - p)) + 1;
+      size_t len = bw_cut_line(p, end);
+      if (len == 0 || p[0] == '*')
+      {
+         /* as vout_echo: up to a zero byte where the line holds one */
+         size_t n = strlen(p);
+         memcpy(s->out + o, p, n);
+         o += n;
+         if (n == len) s->out[o++] = '\n';
+      }
+      else
+      {
+         vchk_line(p);
+         batch_take(p);
+         batch_line_at[batch_count] = o;
+         memcpy(s->out + o, bw_template, bw_line_size);
+         o += bw_line_size;
+         if (++batch_count == 64)
+         {
+            bp_word_pass();
+            batch_count = 0;
+         }
+      }
+      p = next_line;
+   }
+   if (batch_count) bp_word_pass();
+   batch_count = 0;
+   s->out_len = o;
+   for (kind = 0; kind < 3; kind++)
+   {
+      s->check_count[kind] = vchk_count[kind];
+      s->check_first[kind] = vchk_first[kind];
+   }
+}
+
+static void bw_work(int w)
+{
+   long b;
+   for (b = w;; b += bw_workers)
+   {
+      struct bw_slot *s = bw_slot(b);
+      while (sem_wait(&s->ready) != 0)
+         ;
+      if (s->vectors < 0) _exit(0);
+      bw_process(s);
+      sem_post(&s->done);
+   }
+}
+
+/* Waits for a slot's batch; a worker that ended early ends the run. */
+static void bw_wait_done(struct bw_slot *s)
+{
+   for (;;)
+   {
+      struct timespec until;
+      int status;
+      clock_gettime(CLOCK_REALTIME, &until);
+      until.tv_sec += 1;
+      if (sem_timedwait(&s->done, &until) == 0) return;
+      if (errno != ETIMEDOUT && errno != EINTR) break;
+      if (waitpid(-1, &status, WNOHANG) > 0) break;
+   }
+   fprintf(stderr, "%s: a worker process ended unexpectedly\n", vchk_program);
+   exit(1);
+}
+
+/* Prints a finished batch and adds its check counts to the run's. */
+static void bw_print(struct bw_slot *s)
+{
+   int kind;
+   bw_wait_done(s);
+   if (s->out_len) fwrite(s->out, 1, s->out_len, stdout);
+   for (kind = 0; kind < 3; kind++)
+   {
+      if (!s->check_count[kind]) continue;
+      if (!vchk_count[0] && !vchk_count[1] && !vchk_count[2]) atexit(vchk_report);
+      if (!vchk_count[kind]) vchk_first[kind] = s->check_first[kind];
+      vchk_count[kind] += s->check_count[kind];
+   }
+}
+
+/* Whether input is waiting, so that a read would not block. */
+static int bw_input_waiting(void)
+{
+   struct pollfd in;
+   in.fd = 0;
+   in.events = POLLIN;
+   in.revents = 0;
+   return poll(&in, 1, 0) > 0;
+}
+
+/* Shared memory for the slots; 0 when it cannot be had. Batches of long
+   lines hold fewer than 64 vectors; a line longer than a slot holds is
+   simulated by the main process. */
+static int bw_start(void)
+{
+   size_t header = (sizeof(struct bw_slot) + 63) / 64 * 64, each, k, i;
+   char *area;
+   bw_line_size = BATCH_OUTPUTS ? 2 * (size_t)BATCH_OUTPUTS : 1;
+   bw_in_cap = 64 * BW_GROUP * (2 * (size_t)BATCH_INPUTS + 2 + sizeof(size_t)) * 2 + (1 << 20);
+   if (bw_in_cap > ((size_t)1 << 26)) bw_in_cap = (size_t)1 << 26;
+   bw_out_cap = bw_in_cap + 64 * BW_GROUP * bw_line_size;
+   bw_slot_count = (int)bw_workers * 3;
+   each = header + (bw_in_cap + bw_out_cap + 63) / 64 * 64;
+   area = (char *)mmap(0, each * (size_t)bw_slot_count, PROT_READ | PROT_WRITE,
+                       MAP_SHARED | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+   if (area == MAP_FAILED) return 0;
+   bw_slot_at = (struct bw_slot **)calloc((size_t)bw_slot_count, sizeof *bw_slot_at);
+   bw_pids = (pid_t *)calloc((size_t)bw_workers, sizeof *bw_pids);
+   bw_template = (char *)malloc(bw_line_size);
+   if (!bw_slot_at || !bw_pids || !bw_template) vio_out_of_memory();
+   for (i = 0; i < (size_t)BATCH_OUTPUTS; i++)
+   {
+      bw_template[2 * i] = '0';
+      bw_template[2 * i + 1] = ',';
+   }
+   bw_template[bw_line_size - 1] = '\n';
+   for (k = 0; k < (size_t)bw_slot_count; k++)
+   {
+      struct bw_slot *s = (struct bw_slot *)(area + k * each);
+      s->in = (char *)s + header;
+      s->out = s->in + bw_in_cap;
+      if (sem_init(&s->ready, 1, 0) != 0 || sem_init(&s->done, 1, 0) != 0) return 0;
+      bw_slot_at[k] = s;
+   }
+   return 1;
+}
+
+static struct bw_slot *bw_slot(long batch) { return bw_slot_at[batch % bw_slot_count]; }
+
+/* Stops the workers started so far: each takes a batch of -1 vectors. */
+static void bw_stop(long next, int started)
+{
+   int w;
+   for (w = 0; w < started; w++, next++)
+   {
+      struct bw_slot *s = bw_slot(next);
+      s->vectors = -1;
+      sem_post(&s->ready);
+   }
+   for (w = 0; w < started; w++) waitpid(bw_pids[w], 0, 0);
+}
+
+/* The reading side: the main process reads the input straight into the
+   slot of the group being filled and only finds its lines' ends, the
+   comment lines and "quit"; the workers do the rest. */
+static long bw_next, bw_printed, bw_vectors;
+static struct bw_slot *bw_filling;  /* the group being filled, or none */
+static size_t bw_scanned;           /* its text up to here is whole lines */
+
+static void bw_print_all(void)
+{
+   while (bw_printed < bw_next) bw_print(bw_slot(bw_printed++));
+}
+
+/* A fresh group that starts with `carry` bytes of a line begun before. */
+static void bw_new_group(const char *carry, size_t n)
+{
+   while (bw_next - bw_printed >= bw_slot_count) bw_print(bw_slot(bw_printed++));
+   bw_filling = bw_slot(bw_next);
+   bw_filling->first_vector = bw_vectors;
+   bw_filling->vectors = 0;
+   memmove(bw_filling->in, carry, n);
+   bw_filling->in_len = n;
+   bw_scanned = 0;
+}
+
+/* Hands the group's whole lines to its worker; what follows them starts
+   the next group. */
+static void bw_hand_over(void)
+{
+   struct bw_slot *s = bw_filling;
+   size_t rest = s->in_len - bw_scanned;
+   if (bw_scanned == 0) return;
+   s->in_len = bw_scanned;
+   sem_post(&s->ready);
+   bw_next++;
+   bw_new_group(s->in + bw_scanned, rest);
+}
+
+/* A line longer than a group holds, simulated (or echoed) here in its
+   place; `have` bytes of it are in the group. 0 at the end of the input,
+   where a line without its line end is not simulated. */
+static int bw_long_line(size_t have)
+{
+   char *line = 0, *nl;
+   size_t cap = 0, len = have, searched = 0, line_len, after;
+   ssize_t got;
+   line = vio_grow(line, &cap, have + (1 << 20));
+   memcpy(line, bw_filling->in, have);
+   while (!(nl = (char *)memchr(line + searched, '\n', len - searched)))
+   {
+      searched = len;
+      if (cap - len < (1 << 20)) line = vio_grow(line, &cap, len + (1 << 20));
+      do
+         got = read(0, line + len, cap - len);
+      while (got < 0 && errno == EINTR);
+      if (got <= 0)
+      {
+         free(line);
+         return 0;
+      }
+      len += (size_t)got;
+   }
+   after = (size_t)(nl + 1 - line);
+   line_len = bw_cut_line(line, line + len);
+   if (vin_first && line[0] == 'q' && line[1] == 'u' && line[2] == 'i' && line[3] == 't')
+   {
+      free(line);
+      return 0;
+   }
+   bw_print_all();
+   vin_first = !(line_len == 0 || line[0] == '*');
+   if (!vin_first)
+      vout_echo(line, line_len);
+   else
+   {
+      vchk_vector = bw_vectors++;
+      vchk_line(line);
+      batch_count = 0;
+      batch_take(line);
+      batch_line_at[0] = vout_room(bw_line_size);
+      memcpy(vout_buf + batch_line_at[0], bw_template, bw_line_size);
+      batch_count = 1;
+      bp_word_pass();
+      batch_count = 0;
+   }
+   vout_flush();
+   bw_new_group(line + after, len - after);
+   free(line);
+   return 1;
+}
+
+/* batch_run with the groups evaluated by the workers; 0, having read
+   nothing, when they cannot be started. */
+static int bw_run(void)
+{
+   int w;
+   if (!bw_start()) return 0;
+   fflush(stdout);
+   for (w = 0; w < bw_workers; w++)
+   {
+      pid_t pid = fork();
+      if (pid < 0)
+      {
+         bw_stop(0, w);
+         return 0;
+      }
+      if (pid == 0)
+      {
+         /* ends with the main process, however that ends */
+         prctl(PR_SET_PDEATHSIG, SIGKILL);
+         if (getppid() == 1) _exit(0);
+         bw_work(w);
+      }
+      bw_pids[w] = pid;
+   }
+   bw_new_group("", 0);
+   for (;;)
+   {
+      struct bw_slot *s = bw_filling;
+      char *line = s->in + bw_scanned, *nl;
+      ssize_t got;
+      int quit = 0;
+      while ((nl = (char *)memchr(line, '\n', s->in_len - bw_scanned)) != 0)
+      {
+         size_t len = (size_t)(nl - line);
+         int echo;
+         if (len > 0 && line[len - 1] == '\r') len--;
+         if (vin_first && line[0] == 'q' && line[1] == 'u' && line[2] == 'i' && line[3] == 't')
+         {
+            quit = 1;
+            break;
+         }
+         echo = len == 0 || line[0] == '*';
+         vin_first = !echo;
+         bw_scanned = (size_t)(nl + 1 - s->in);
+         line = nl + 1;
+         if (!echo)
+         {
+            bw_vectors++;
+            if (++s->vectors == 64 * BW_GROUP)
+            {
+               bw_hand_over();
+               s = bw_filling;
+               line = s->in;
+            }
+         }
+      }
+      if (quit) break;
+      if (s->in_len == bw_in_cap)
+      {
+         /* full: its lines go; a line that fills a group alone is long */
+         if (bw_scanned > 0)
+         {
+            bw_hand_over();
+            continue;
+         }
+         if (!bw_long_line(s->in_len)) break;
+         continue;
+      }
+      /* before a read that would wait, everything so far is printed */
+      if (!bw_input_waiting())
+      {
+         bw_hand_over();
+         bw_print_all();
+         fflush(stdout);
+         s = bw_filling;
+      }
+      do
+         got = read(0, s->in + s->in_len, bw_in_cap - s->in_len);
+      while (got < 0 && errno == EINTR);
+      if (got <= 0) break;
+      s->in_len += (size_t)got;
+   }
+   bw_hand_over();
+   bw_print_all();
+   bw_stop(bw_next, (int)bw_workers);
+   return 1;
+}
+/* @end */
