@@ -53,7 +53,11 @@ void write_straight_code(const BitPlan& plan, std::FILE* out)
         std::fputs(text.c_str(), out);
     }
     if (plan.words == 0) std::fputs("static uint64_t bp_n0;\n", out);
-    cgen::FunctionPieces evaluate(out, "bp_evaluate", "void", "", 1000);
+    // Pieces of 100 statements: gcc -O2's alias walking and dead-store
+    // passes grow faster than linearly with a function's statements over
+    // the net words (EPFL arbiter, 12 223 gates: 10.6 CPU s in pieces of
+    // 1000, 4.1 s in pieces of 100, the same speed when run).
+    cgen::FunctionPieces evaluate(out, "bp_evaluate", "void", "", 100);
     for (const BitOp& op : plan.ops) {
         std::FILE* f = evaluate.statement();
         std::fprintf(f, "   /* gate %s */\n", cgen::comment_text(op.source->name()).c_str());
