@@ -3,6 +3,7 @@
 // circuit allows it, the mixed simulation of batches (mixed_simulation.h).
 // It prints exactly what the standard main program prints.
 #include <cstdio>
+#include <vector>
 
 #include "cgen/vectorio.h"
 #include "eventgen/eventgen.h"
@@ -22,6 +23,22 @@ void write_print_outputs(const network* top, std::FILE* out)
         std::fprintf(out, "      vout_lx((unsigned long)Outputs[%d]->Gate, '%s');\n", k, k + 1 < n ? "," : "\\n");
 }
 
+// Each input's first and last shadow (-1: none) and the splice over them.
+void write_input_splice_tables(network* top, std::FILE* out)
+{
+    std::vector<long long> first, last;
+    for (int i = 0; i < top->input_count; ++i) {
+        const net* n = top->inputs()[i];
+        bool spliced = shadow_count(n) > 0;
+        first.push_back(spliced ? n->mark : -1);
+        last.push_back(spliced ? last_shadow(n) : -1);
+    }
+    std::fprintf(out, "\n#define EV_INPUTS %d\n", top->input_count);
+    write_int_table("int", "ev_first", "EV_INPUTS + 1", first, out);
+    write_int_table("int", "ev_last", "EV_INPUTS + 1", last, out);
+    std::fputs(runtime::event_splice, out);
+}
+
 }  // namespace
 
 void write_fast_main_program(network* top, std::FILE* out, const CodeOptions& options)
@@ -30,6 +47,7 @@ void write_fast_main_program(network* top, std::FILE* out, const CodeOptions& op
     cgen::write_vector_io(out, top);
     write_waveform_support(top, out);
     std::fputs(runtime::print_lx, out);
+    write_input_splice_tables(top, out);
     const std::optional<funcgen::BitPlan> plan = plan_mixed_simulation(top, options);
     if (plan) write_mixed_simulation(top, *plan, out, options);
 
@@ -44,8 +62,7 @@ void write_fast_main_program(network* top, std::FILE* out, const CodeOptions& op
                      "      vin_fields(line, ev_fields, %d);\n"
                      "      for (i = 0; i < %d; i++) New[i] = (int32_t)ev_fields[i];\n",
                      top->input_count, top->input_count);
-        for (int i = 0; i < top->input_count; ++i) write_input_splice(out, i, top->inputs()[i]);
-        std::fprintf(out, "      %s(stdout);\n", top->cname.c_str());
+        std::fprintf(out, "      ev_splice_changed();\n      %s(stdout);\n", top->cname.c_str());
         std::fputs("      if (vcd_file) vcd_dump();\n", out);
         if (!options.noprint) write_print_outputs(top, out);
         write_flipflop_step_call(top, out);

@@ -58,15 +58,16 @@ private:
     std::vector<NetMarks> nets_;
 };
 
-void write_int_table(const char* type, const char* name, const std::vector<long long>& values, std::FILE* out)
+}  // namespace
+
+void write_int_table(const char* type, const char* name, const char* size, const std::vector<long long>& values,
+                     std::FILE* out)
 {
-    std::string text = std::string("static const ") + type + " " + name + "[BATCH_INPUTS + 1] = {";
+    std::string text = std::string("static const ") + type + " " + name + "[" + size + "] = {";
     for (std::size_t i = 0; i < values.size(); ++i) text += (i % 16 ? " " : "\n   ") + std::to_string(values[i]) + ",";
     text += values.empty() ? "0};\n" : "\n};\n";
     std::fputs(text.c_str(), out);
 }
-
-}  // namespace
 
 std::vector<std::uint64_t> input_reach(const funcgen::BitPlan& plan)
 {
@@ -98,17 +99,9 @@ void write_mixed_simulation(network* top, const funcgen::BitPlan& plan, std::FIL
     funcgen::write_word_pass(plan, form, out, options);
     std::fprintf(out, "#define HY_GATES %zuu\n#define HY_EVENT_COST 8u\n#define HY_SIMULATE %s\n",
                  std::max<std::size_t>(plan.ops.size(), 1), top->cname.c_str());
-    std::vector<long long> reach, first, last;
+    std::vector<long long> reach;
     for (std::uint64_t r : input_reach(plan)) reach.push_back(static_cast<long long>(r));
-    for (int i = 0; i < top->input_count; ++i) {
-        const net* n = top->inputs()[i];
-        bool spliced = shadow_count(n) > 0;
-        first.push_back(spliced ? n->mark : -1);
-        last.push_back(spliced ? last_shadow(n) : -1);
-    }
-    write_int_table("uint64_t", "hy_reach", reach, out);
-    write_int_table("int", "hy_first", first, out);
-    write_int_table("int", "hy_last", last, out);
+    write_int_table("uint64_t", "hy_reach", "BATCH_INPUTS + 1", reach, out);
     std::fputs(runtime::mixed_simulation, out);
 }
 

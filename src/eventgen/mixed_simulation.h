@@ -27,6 +27,11 @@ std::optional<funcgen::BitPlan> plan_mixed_simulation(network* top, const CodeOp
 // needs the vector reader and printer and the threaded code before it).
 void write_mixed_simulation(network* top, const funcgen::BitPlan& plan, std::FILE* out, const CodeOptions& options);
 
+// A constant table `name` of `size` entries (a C expression) holding the
+// values, then zeros.
+void write_int_table(const char* type, const char* name, const char* size, const std::vector<long long>& values,
+                     std::FILE* out);
+
 // Estimated gates that a change of each primary input reaches: the sum over
 // its readers of one plus their outputs' estimates, capped at the number of
 // operations (reconverging paths count more than once).

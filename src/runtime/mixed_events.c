@@ -8,13 +8,16 @@
      HY_GATES, HY_EVENT_COST  gates in the circuit; word operations an
                      event costs
      HY_SIMULATE(stdout)  runs the threaded code on level list 0
-     hy_reach[], hy_first[], hy_last[]  per input: gates it reaches; its
-                     first and last shadow in N[] (-1: none)
-     N[], Head[], NSHADOW, Outputs[]  the threaded code's records
+     hy_reach[]      per input: the gates it reaches
+     event_splice.c  (ev_first[], ev_splice_input)
+     Outputs[]       the threaded code's output records
    Provides: batch_take, batch_finish, hy_run. */
 
 #ifndef CKT_RUNTIME_BATCH_LOOP
 #error "mixed_events.c needs batch_loop.c and bit_parallel.c before it"
+#endif
+#ifndef EV_INPUTS
+#error "mixed_events.c splices inputs through event_splice.c: include it first"
 #endif
 #if !defined(HY_GATES) || !defined(HY_EVENT_COST) || !defined(HY_SIMULATE)
 #error "mixed_events.c needs HY_GATES, HY_EVENT_COST and HY_SIMULATE"
@@ -55,14 +58,7 @@ static void hy_event_pass(void)
       {
          if (((bp_lanes[i] >> k) & 1) == hy_event_bit[i]) continue;
          hy_event_bit[i] ^= 1;
-         if (hy_first[i] >= 0)
-         {
-            NSHADOW *first = &N[hy_first[i]], *last = &N[hy_last[i]];
-            last->Next = Head[0];
-            first->Prev = (struct Nshadow *)(&Head[0]);
-            Head[0]->Prev = last;
-            Head[0] = first;
-         }
+         if (ev_first[i] >= 0) ev_splice_input(i);
       }
       HY_SIMULATE(stdout);
       if (BATCH_PRINT)

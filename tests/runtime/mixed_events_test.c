@@ -43,13 +43,16 @@ static void threaded_code(FILE *out)
 #define HY_EVENT_COST 8u
 #define HY_SIMULATE threaded_code
 static const uint64_t hy_reach[BATCH_INPUTS + 1] = {1, 200, 0};
-static const int hy_first[BATCH_INPUTS + 1] = {0, 1, 0};
-static const int hy_last[BATCH_INPUTS + 1] = {0, 1, 0};
+#define EV_INPUTS 2
+static const int ev_first[EV_INPUTS + 1] = {0, 1, 0};
+static const int ev_last[EV_INPUTS + 1] = {0, 1, 0};
+static long New[EV_INPUTS], Old[EV_INPUTS];  /* the splice of the vector-by-vector loop */
 
 #include "vector_check.c"
 #include "vector_io.c"
 #include "batch_loop.c"
 #include "bit_parallel.c"
+#include "event_splice.c"
 #include "mixed_events.c"
 
 #include "harness.h"
@@ -89,5 +92,18 @@ int main(void)
    /* the first batch went through the threaded code, the second did not */
    CHECK(event_runs >= 64);
    CHECK(event_runs < 256);
+   /* The vector-by-vector splice: only the changed inputs, last spliced in
+      front, and an unchanged value splices nothing. */
+   Head[0] = &trailer;
+   New[0] = 5;
+   New[1] = 7;
+   Old[1] = 7;
+   ev_splice_changed();
+   CHECK(Head[0] == &N[0] && N[0].Next == &trailer && Old[0] == 5);
+   New[1] = 1;
+   ev_splice_changed();
+   CHECK(Head[0] == &N[1] && N[1].Next == &N[0] && N[0].Prev == &N[1] && Old[1] == 1);
+   ev_splice_changed();
+   CHECK(Head[0] == &N[1]);
    return finish_tests("mixed_events_test");
 }
