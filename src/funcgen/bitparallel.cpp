@@ -72,14 +72,59 @@ unsigned op_head(const BitOp& op)
     return kind | (op.invert ? 4u : 0u) | static_cast<unsigned>(op.in.size()) << 3;
 }
 
+// The operations in the order the table runs them: by level (one more than
+// the highest level of the words read; the inputs' is 0), then by head, so
+// that operations of one kind and input count follow one another in runs
+// that the loop takes without a branch per operation. A plan whose words
+// are written twice, or read before they are written, keeps its order.
+std::vector<const BitOp*> table_order(const BitPlan& plan)
+{
+    std::vector<const BitOp*> order;
+    for (const BitOp& op : plan.ops) order.push_back(&op);
+    const std::size_t words = static_cast<std::size_t>(std::max(plan.words, 1));
+    std::vector<char> driven(words, 0), written(words, 0);
+    for (const BitOp& op : plan.ops) {
+        if (driven[op.out]) return order;
+        driven[op.out] = 1;
+    }
+    std::vector<int> level(words, 0), op_level;
+    for (const BitOp& op : plan.ops) {
+        int l = 0;
+        for (int w : op.in) {
+            if (driven[w] && !written[w]) return order;
+            l = std::max(l, level[w]);
+        }
+        written[op.out] = 1;
+        level[op.out] = l + 1;
+        op_level.push_back(l + 1);
+    }
+    std::vector<std::size_t> index(plan.ops.size());
+    for (std::size_t i = 0; i < index.size(); ++i) index[i] = i;
+    std::stable_sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) {
+        if (op_level[a] != op_level[b]) return op_level[a] < op_level[b];
+        return op_head(plan.ops[a]) < op_head(plan.ops[b]);
+    });
+    for (std::size_t i = 0; i < index.size(); ++i) order[i] = &plan.ops[index[i]];
+    return order;
+}
+
+// Runs of operations with one head: the head, the run's length, then each
+// operation's output word and input words.
 void write_table_code(const BitPlan& plan, std::FILE* out)
 {
     std::fprintf(out, "static uint64_t bp_w[%d];\nstatic const uint32_t bp_code[] = {\n", std::max(plan.words, 1));
-    if (plan.ops.empty()) std::fputs("   0, 0, 0\n", out);  // copies word 0 onto itself
-    for (const BitOp& op : plan.ops) {
-        std::string text = "   " + std::to_string(op_head(op)) + "," + std::to_string(op.out);
-        for (int w : op.in) text += "," + std::to_string(w);
-        std::fputs((text + ",\n").c_str(), out);
+    if (plan.ops.empty()) std::fputs("   8, 1, 0, 0\n", out);  // copies word 0 onto itself
+    const std::vector<const BitOp*> order = table_order(plan);
+    for (std::size_t i = 0; i < order.size();) {
+        const unsigned head = op_head(*order[i]);
+        std::size_t end = i;
+        while (end < order.size() && op_head(*order[end]) == head) ++end;
+        std::fprintf(out, "   %u,%zu,\n", head, end - i);
+        for (; i < end; ++i) {
+            std::string text = "   " + std::to_string(order[i]->out);
+            for (int w : order[i]->in) text += "," + std::to_string(w);
+            std::fputs((text + ",\n").c_str(), out);
+        }
     }
     std::fputs("};\n", out);
     std::fputs(runtime::bit_table_loop, out);
