@@ -30,14 +30,14 @@ static int getvec(std::FILE*, std::FILE* out) {
             if (!vin_more()) return 0;
             continue;
         }
-        const int kind = vin_kind(line, len);
+        const int kind = vin_line_kind(line, len);
         if (kind == VIN_QUIT) return 0;
         if (kind == VIN_ECHO) {
             std::fputs(line, out);
             if (std::strlen(line) == len) std::fputc('\n', out);
             continue;
         }
-        vin_fields(line, fields, INPUT_COUNT);
+        vin_checked_fields(line, len, fields, INPUT_COUNT);
         for (int i = 0; i < INPUT_COUNT; ++i) ivec[i] = static_cast<int>(fields[i]);
         return 1;
     }

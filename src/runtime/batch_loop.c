@@ -6,8 +6,9 @@
      BATCH_OUTPUTS   the number of primary outputs
      BATCH_EVALUATE  0 when the vectors are only read (-r)
      BATCH_PRINT     0 when no output line is printed (-p, -r)
-     batch_take(line), batch_finish()  defined after it: take one vector
-                     into the batch; simulate the batch and fill in its
+     batch_take(line, len), batch_finish()  defined after it: take one
+                     vector into the batch, its fields checked
+                     (vin_checked_fields); simulate the batch and fill in its
                      output lines ("0," per output, digits at 2 * output).
    Provides: batch_run, batch_count, batch_line_at. */
 #define CKT_RUNTIME_BATCH_LOOP 1
@@ -28,7 +29,7 @@
    complete line is waiting, so that interactive use answers per line. */
 static size_t batch_line_at[64];  /* where each vector's output line goes */
 static int batch_count;           /* vectors in the batch */
-static void batch_take(const char *line);
+static void batch_take(const char *line, size_t len);
 static void batch_finish(void);
 
 static void batch_run(void)
@@ -53,15 +54,19 @@ static void batch_run(void)
          if (!vin_more()) break;
          continue;
       }
-      kind = vin_kind(line, len);
+      kind = vin_line_kind(line, len);
       if (kind == VIN_QUIT) break;
       if (kind == VIN_ECHO)
       {
          vout_echo(line, len);
          continue;
       }
-      if (!BATCH_EVALUATE) continue;
-      batch_take(line);
+      if (!BATCH_EVALUATE)
+      {
+         vchk_line(line);
+         continue;
+      }
+      batch_take(line, len);
       if (BATCH_PRINT)
       {
          batch_line_at[batch_count] = vout_room(line_size);

@@ -142,8 +142,7 @@ static void bw_process(struct bw_slot *s)
       }
       else
       {
-         vchk_line(p);
-         batch_take(p);
+         batch_take(p, len);
          batch_line_at[batch_count] = o;
          memcpy(s->out + o, bw_template, bw_line_size);
          o += bw_line_size;
@@ -348,9 +347,8 @@ static int bw_long_line(size_t have)
    else
    {
       vchk_vector = bw_vectors++;
-      vchk_line(line);
       batch_count = 0;
-      batch_take(line);
+      batch_take(line, line_len);
       batch_line_at[0] = vout_room(bw_line_size);
       memcpy(vout_buf + batch_line_at[0], bw_template, bw_line_size);
       batch_count = 1;

@@ -16,10 +16,10 @@
 /* @text bit_main */
 
 /* Only the last digit of a field counts for a one-bit input. */
-static void batch_take(const char *line)
+static void batch_take(const char *line, size_t len)
 {
    int i;
-   vin_fields(line, bp_fields, BATCH_INPUTS);
+   vin_checked_fields(line, len, bp_fields, BATCH_INPUTS);
    for (i = 0; i < BATCH_INPUTS; i++) bp_lanes[i] |= (uint64_t)(bp_fields[i] & 1) << batch_count;
 }
 

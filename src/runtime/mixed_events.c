@@ -31,11 +31,11 @@ static uint64_t hy_event_bit[BATCH_INPUTS + 1];  /* the bit the threaded code ho
 static uint64_t hy_cost;                     /* estimated gates the batch's changes reach */
 
 /* Without branches: whether a field changed is as good as random. */
-static void batch_take(const char *line)
+static void batch_take(const char *line, size_t len)
 {
    int i;
    uint64_t cost = 0;
-   vin_fields(line, bp_fields, BATCH_INPUTS);
+   vin_checked_fields(line, len, bp_fields, BATCH_INPUTS);
    for (i = 0; i < BATCH_INPUTS; i++)
    {
       uint64_t changed = bp_fields[i] != hy_value[i];

@@ -135,7 +135,9 @@ static int vin_more(void)
    return 1;
 }
 
-static inline int vin_kind(const char *line, size_t len)
+/* What a line is, without checking a vector line's fields: the caller
+   reads them with vin_checked_fields (or checks them with vchk_line). */
+static inline int vin_line_kind(const char *line, size_t len)
 {
    if (vin_first && line[0] == 'q' && line[1] == 'u' && line[2] == 'i' && line[3] == 't') return VIN_QUIT;
    if (len == 0 || line[0] == '*')
@@ -144,8 +146,14 @@ static inline int vin_kind(const char *line, size_t len)
       return VIN_ECHO;
    }
    vin_first = 1;
-   vchk_line(line);
    return VIN_VECTOR;
+}
+
+static inline int vin_kind(const char *line, size_t len)
+{
+   int kind = vin_line_kind(line, len);
+   if (kind == VIN_VECTOR) vchk_line(line);
+   return kind;
 }
 
 static inline const char *vin_field(const char *p, uint32_t *value)
@@ -162,6 +170,41 @@ static inline const char *vin_field(const char *p, uint32_t *value)
    while (*p == ' ' || *p == '\t') p++;
    if (*p == ',') p++;
    return p;
+}
+
+/* The common vector line of one-bit fields in one pass: n digits 0 or 1
+   with one blank after each but the last, which a blank or the line's end
+   follows. Their values go to values[] and the line counts as checked
+   (nothing is wrong with it); 0 for any other line, which is not counted
+   (values[] may hold some of its fields then).
+   Four fields at a time from one 64-bit load where the line is long
+   enough. */
+static inline int vin_bits(const char *p, size_t len, uint32_t *values, int n)
+{
+   int i = 0;
+   if (n <= 0 || len < 2 * (size_t)n - 1) return 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+   for (; i + 4 < n; i += 4, p += 8)
+   {
+      uint64_t x;
+      memcpy(&x, p, 8);
+      /* blanks in the odd bytes, '0' or '1' in the even ones */
+      if ((x & 0xff00ff00ff00ff00ULL) != 0x2000200020002000ULL ||
+          (x & 0x00fe00fe00fe00feULL) != 0x0030003000300030ULL)
+         return 0;
+      values[i] = (uint32_t)(x & 1);
+      values[i + 1] = (uint32_t)(x >> 16 & 1);
+      values[i + 2] = (uint32_t)(x >> 32 & 1);
+      values[i + 3] = (uint32_t)(x >> 48 & 1);
+   }
+#endif
+   for (; i < n; i++, p += 2)
+   {
+      if ((p[0] != '0' && p[0] != '1') || (p[1] != ' ' && (p[1] != '\0' || i < n - 1))) return 0;
+      values[i] = (uint32_t)(p[0] - '0');
+   }
+   vchk_vector++;
+   return 1;
 }
 
 /* All n fields of a vector line, 0 for the missing ones. The common line
@@ -194,5 +237,14 @@ static inline void vin_fields(const char *p, uint32_t *values, int n)
       values[i] = 0;
       if (p) p = vin_field(p, &values[i]);
    }
+}
+
+/* A vector line's n fields, checked: the one-pass form where the line
+   allows it, else the checks and the general reader. */
+static inline void vin_checked_fields(const char *line, size_t len, uint32_t *values, int n)
+{
+   if (vin_bits(line, len, values, n)) return;
+   vchk_line(line);
+   vin_fields(line, values, n);
 }
 /* @end */
