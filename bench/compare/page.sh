@@ -3,7 +3,8 @@
 # machine, tool versions, commands), the report of bench/compare.sh, the
 # hand-written figures of the other benchmarks (build.md, sequential.md,
 # faults.md, testgen.md), the EPFL section that bench/epfl_bench.sh keeps in
-# epfl.md, and the reading of the figures (analysis.md).
+# epfl.md, the threads section that bench/threads_bench.sh keeps in
+# threads.md, and the reading of the figures (analysis.md).
 #
 #   page.sh REPORT DATE COMMAND SIMULATORS VECTORS REPEAT
 set -euo pipefail
@@ -49,7 +50,7 @@ echo "with \`tools/runstat\` so that other load on the machine does not count."
 echo
 cat "$report"
 # Hand-written sections of figures that this script does not measure.
-for part in build sequential faults testgen epfl; do
+for part in build sequential faults testgen epfl threads; do
     if [ -s "$here/$part.md" ]; then
         cat "$here/$part.md"
     fi

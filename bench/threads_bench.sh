@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Every core: cktfunc -O on c7552 and on the EPFL multiplier, and the fault
+# simulator (cktfunc -F, every pin fault) on c7552, with --threads 1, 2, ...
+# on the same random vectors: wall seconds (the fastest of three runs),
+# vectors per wall second and the speed-up over one thread; the output of
+# every thread count must equal one thread's. Prints the table and puts it
+# into docs/benchmarks.md as the section "Threads" (kept in
+# bench/compare/threads.md, which bench/compare.sh carries into the page).
+#
+#   bench/threads_bench.sh [options]
+#     --threads "1 2"   thread counts (default "1 2"; on a larger machine
+#                       for example "1 2 4 8")
+#     --vectors N       random vectors for -O (default 1000000)
+#     --fault-vectors N random vectors for -F (default 100000)
+#     --build DIR       programs built in DIR (default: build them in build/)
+#     --no-page         print only
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+here="$root/bench/compare"
+source "$here/common.sh"
+command_line="bench/threads_bench.sh${*:+ $*}"
+
+counts="1 2" vectors=1000000 fault_vectors=100000 bin="" page=1
+while [ $# -gt 0 ]; do
+    case $1 in
+        --threads) counts=$2; shift ;;
+        --vectors) vectors=$2; shift ;;
+        --fault-vectors) fault_vectors=$2; shift ;;
+        --build) bin=$(cd "$2" && pwd); shift ;;
+        --no-page) page=0 ;;
+        *) die "unknown option $1 (see the head of bench/threads_bench.sh)" ;;
+    esac
+    shift
+done
+if [ -z "$bin" ]; then
+    "$root/tools/build.sh" programs runstat > /dev/null
+    bin="$root/build"
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# fastest RUNS_VAR CMD...: the smallest wall seconds of three runs of CMD
+# (standard input and output as redirected by the caller's wrapper).
+fastest() {
+    local _var=$1 _best="" f_cpu f_wall f_mib _k
+    shift
+    for _k in 1 2 3; do
+        measured f_cpu f_wall f_mib 0 "$@"
+        _best=$(awk -v a="$_best" -v b="$f_wall" 'BEGIN { print (a == "" || b + 0 < a + 0) ? b : a }')
+    done
+    printf -v "$_var" '%s' "$_best"
+}
+
+rows=()
+# measure LABEL DIR PROGRAM VECTOR_FILE COUNT
+measure() {
+    local label=$1 dir=$2 program=$3 vec=$4 count=$5 one="" wall n
+    for n in $counts; do
+        fastest wall sh -c '"$1" --threads "$2" < "$3" > "$4"' sh "$program" "$n" "$vec" "$dir/out.$n"
+        cmp -s "$dir/out.$n" "$dir/out.$(set -- $counts; echo "$1")" || die "$label: --threads $n printed other output"
+        [ -n "$one" ] || one=$wall
+        rows+=("| $label | $n | $wall | $(rate "$count" "$wall") | $(ratio "$one" "$wall") |")
+    done
+}
+
+for circuit in c7552 multiplier; do
+    dir="$work/$circuit"
+    mkdir -p "$dir"
+    if [ "$circuit" = c7552 ]; then
+        "$bin/bench2ckt" "$root/bench/iscas85/c7552.bench" > "$dir/$circuit.ckt"
+        inputs=$(grep -c '^INPUT(' "$root/bench/iscas85/c7552.bench")
+    else
+        blif="$root/bench/epfl/multiplier.blif"
+        "$bin/blif2ckt" "$blif" > "$dir/$circuit.ckt" 2> /dev/null
+        inputs=$(sed -e ':a' -e '/\\$/N; s/\\\n//; ta' "$blif" | awk '$1 == ".inputs" { n += NF - 1 } END { print n }')
+    fi
+    python3 "$here/gen_vectors.py" "$inputs" "$vectors" 1 random > "$dir/v"
+    (cd "$dir" && "$bin/cktfunc" -O "$circuit.ckt" > /dev/null) || die "cktfunc -O failed on $circuit"
+    measure "$circuit, cktfunc -O, $vectors vectors" "$dir" "$dir/$circuit" "$dir/v" "$vectors"
+done
+dir="$work/faults"
+mkdir -p "$dir"
+cp "$work/c7552/c7552.ckt" "$dir/"
+head -n $((fault_vectors + 1)) "$work/c7552/v" > "$dir/v"
+(cd "$dir" && "$bin/cktfunc" -F c7552.ckt > /dev/null) || die "cktfunc -F failed on c7552"
+measure "c7552, cktfunc -F, $fault_vectors vectors" "$dir" "$dir/c7552" "$dir/v" "$fault_vectors"
+
+section=$(mktemp)
+{
+    echo "## Threads"
+    echo
+    echo "Written by \`$command_line\` on $(date -u '+%Y-%m-%d %H:%M') UTC ($(nproc) cores); run it again to"
+    echo "regenerate this section, with \`--threads \"1 2 4 8\"\` on a machine of more cores. Wall seconds"
+    echo "are the fastest of three runs; random vectors from \`bench/compare/gen_vectors.py\` (seed 1); every"
+    echo "thread count printed exactly what one thread printed. \`cktfunc -O\` evaluates on worker processes"
+    echo "while the main process reads and prints; the fault simulator reads on one thread while the others"
+    echo "share the faults."
+    echo
+    echo "| run | threads | wall s | vectors per wall s | speed-up |"
+    echo "|---|--:|--:|--:|--:|"
+    printf '%s\n' "${rows[@]}"
+    echo
+} > "$section"
+cat "$section"
+if [ "$page" -eq 1 ]; then
+    cp "$section" "$here/threads.md"
+    python3 - "$root/docs/benchmarks.md" "$section" <<'PY'
+import re, sys
+page, section = open(sys.argv[1]).read(), open(sys.argv[2]).read()
+old = re.search(r"^## Threads\n.*?(?=^## )", page, re.S | re.M)
+if old:
+    page = page[:old.start()] + section + page[old.end():]
+else:
+    at = page.find("## Reading the figures")
+    page = page[:at] + section + page[at:] if at >= 0 else page + "\n" + section
+open(sys.argv[1], "w").write(page)
+PY
+    echo "threads_bench: wrote docs/benchmarks.md and bench/compare/threads.md" >&2
+fi
+rm -f "$section"
