@@ -9,7 +9,7 @@ Each round makes a random valid description (one-bit gates of every simple
 type, constants, D flip-flops with loops through them, a called circuit
 with labelled gates) and random one-bit vectors, builds it with `cktfunc`,
 `cktfunc -O`, `cktevent`, `cktevent -O` and `cktfunc -F`, and checks
-  - the four simulators print the same output (`cktfunc -O` also with
+  - the four simulators print the same output (the -O ones also with
     --threads 3), and that output is the one this script's own model of
     the circuit computes;
   - the four waveform dumps (--vcd) hold the same values;
@@ -388,13 +388,13 @@ class Runner:
                                 f"--- model\n{expected}--- {mode}\n{ran.stdout}{ran.stderr[:2000]}")
             with open(dump) as f:
                 dumps[mode] = vcd_values(f.read())
-            if mode == "cktfunc -O":  # worker processes print what one process prints
+            if flag == "-O":  # worker processes print what one process prints
                 with open(vec) as stdin:
                     ran = subprocess.run([exe, "--threads", "3"], stdin=stdin, capture_output=True, text=True,
                                          timeout=60)
                 if ran.returncode != 0 or ran.stdout != expected:
-                    problems.append(f"cktfunc -O --threads 3: output differs from the model (exit {ran.returncode})\n"
-                                    f"--- model\n{expected}--- cktfunc -O --threads 3\n{ran.stdout}{ran.stderr[:2000]}")
+                    problems.append(f"{mode} --threads 3: output differs from the model (exit {ran.returncode})\n"
+                                    f"--- model\n{expected}--- {mode} --threads 3\n{ran.stdout}{ran.stderr[:2000]}")
         modes = list(dumps)
         for mode in modes[1:]:
             if dumps[mode] != dumps[modes[0]]:

@@ -10,6 +10,7 @@
 #include "eventgen/flipflops.h"
 #include "eventgen/mixed_simulation.h"
 #include "eventgen/shadows.h"
+#include "funcgen/bitparallel.h"
 #include "model/globals.h"
 #include "runtime/text.h"
 
@@ -45,7 +46,9 @@ void write_fast_main_program(network* top, std::FILE* out, const CodeOptions& op
 {
     if (cktbad || !top) return;
     cgen::write_vector_io(out, top);
+    std::fputs(funcgen::threads_usage, out);
     write_waveform_support(top, out);
+    std::fputs(runtime::threads_option, out);
     std::fputs(runtime::print_lx, out);
     write_input_splice_tables(top, out);
     const std::optional<funcgen::BitPlan> plan = plan_mixed_simulation(top, options);
@@ -69,12 +72,18 @@ void write_fast_main_program(network* top, std::FILE* out, const CodeOptions& op
     }
     std::fputs("   }\n}\n", out);
 
-    std::fputs("\nint main(int argc, char **argv)\n{\n   vcd_open(argc,argv);\n", out);
+    std::fputs("\nint main(int argc, char **argv)\n{\n   vchk_start(argv[0]);\n   bw_threads(&argc, argv);\n"
+               "   vcd_open(argc,argv);\n", out);
     if (options.count_gates) std::fputs("   gate_count = 0;\n", out);
     // The first call links the records; nothing is spliced in yet.
     if (!options.readonly) std::fprintf(out, "   %s(stdout);\n", top->cname.c_str());
     // The waveform dump reads the threaded code's records after every vector.
-    std::fputs(plan ? "   if (vcd_file)\n      ev_run();\n   else\n      hy_run();\n" : "   ev_run();\n", out);
+    // Worker processes take the batches where nothing is dumped; a circuit
+    // without the mixed simulation keeps one process.
+    std::fputs(plan ? "   if (vcd_file)\n      ev_run();\n   else if (bw_workers > 1 && BATCH_PRINT)\n   {\n"
+                      "      bp_start();\n      if (!bw_run()) batch_run();\n   }\n   else\n      hy_run();\n"
+                    : "   ev_run();\n",
+               out);
     std::fputs("   vout_flush();\n   vcd_close();\n", out);
     if (options.count_gates) std::fputs("   fprintf(stderr,\"Gates Simulated %d\\n\",gate_count);\n", out);
     std::fputs("   return 0;\n}\n\n", out);

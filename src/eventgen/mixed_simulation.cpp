@@ -103,6 +103,11 @@ void write_mixed_simulation(network* top, const funcgen::BitPlan& plan, std::FIL
     for (std::uint64_t r : input_reach(plan)) reach.push_back(static_cast<long long>(r));
     write_int_table("uint64_t", "hy_reach", "BATCH_INPUTS + 1", reach, out);
     std::fputs(runtime::mixed_simulation, out);
+    // --threads N: groups of batches on worker processes, each group's
+    // toggles carried on from the group before.
+    std::fputs("#define BW_CHAINED hy_group\n#define BW_RESUME hy_resume\n", out);
+    std::fputs(runtime::batch_workers, out);
+    std::fputs(runtime::mixed_workers, out);
 }
 
 }  // namespace eventgen

@@ -91,11 +91,15 @@ static void bw_threads(int *argc, char **argv)
 struct bw_slot
 {
    sem_t ready, done;        /* posted by the main process, by the worker */
+   sem_t chained;            /* posted by the worker when chain_* hold the
+                                state after the group (BW_CHAINED) */
    long first_vector;        /* number of the batch's first vector */
    int vectors;              /* vector lines in the group; -1: the worker stops */
    size_t in_len, out_len;
    long check_count[3], check_first[3];
    char *in, *out;           /* the areas after the header */
+   uint64_t *chain_bits;     /* per input, for the next group */
+   uint32_t *chain_values;
 };
 
 static struct bw_slot **bw_slot_at;  /* the slots, in the shared area */
@@ -104,6 +108,14 @@ static size_t bw_in_cap, bw_out_cap, bw_line_size;
 static char *bw_template;            /* an output line of zeros */
 static pid_t *bw_pids;
 static struct bw_slot *bw_slot(long batch);
+#ifdef BW_CHAINED
+/* A simulator whose batches depend on the vectors before them processes a
+   group with BW_CHAINED(slot, group): the state after group - 1 is in that
+   group's slot once its chained semaphore is posted; BW_RESUME(slot) takes
+   that state over in the main process. */
+static void BW_CHAINED(struct bw_slot *s, long group);
+static void BW_RESUME(struct bw_slot *last);
+#endif
 
 /* A line of the group's text as the reader gives it: its line end made a
    zero byte, a CR before it taken off; the length. */
@@ -116,6 +128,7 @@ static size_t bw_cut_line(char *line, const char *end)
    return len;
 }
 
+#ifndef BW_CHAINED
 /* The worker's part: fields, checks, evaluation and output text of one
    group. The output lines go where bp_word_pass writes them: vout_buf is
    the slot's output area in the worker. */
@@ -163,6 +176,7 @@ static void bw_process(struct bw_slot *s)
       s->check_first[kind] = vchk_first[kind];
    }
 }
+#endif
 
 static void bw_work(int w)
 {
@@ -173,7 +187,11 @@ static void bw_work(int w)
       while (sem_wait(&s->ready) != 0)
          ;
       if (s->vectors < 0) _exit(0);
+#ifdef BW_CHAINED
+      BW_CHAINED(s, b);
+#else
       bw_process(s);
+#endif
       sem_post(&s->done);
    }
 }
@@ -232,7 +250,7 @@ static int bw_start(void)
    if (bw_in_cap > ((size_t)1 << 26)) bw_in_cap = (size_t)1 << 26;
    bw_out_cap = bw_in_cap + 64 * BW_GROUP * bw_line_size;
    bw_slot_count = (int)bw_workers * 3;
-   each = header + (bw_in_cap + bw_out_cap + 63) / 64 * 64;
+   each = (header + (bw_in_cap + bw_out_cap + 63) / 64 * 64 + 12 * ((size_t)BATCH_INPUTS + 1) + 63) / 64 * 64;
    area = (char *)mmap(0, each * (size_t)bw_slot_count, PROT_READ | PROT_WRITE,
                        MAP_SHARED | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
    if (area == MAP_FAILED) return 0;
@@ -251,7 +269,10 @@ static int bw_start(void)
       struct bw_slot *s = (struct bw_slot *)(area + k * each);
       s->in = (char *)s + header;
       s->out = s->in + bw_in_cap;
-      if (sem_init(&s->ready, 1, 0) != 0 || sem_init(&s->done, 1, 0) != 0) return 0;
+      s->chain_bits = (uint64_t *)((char *)s + header + (bw_in_cap + bw_out_cap + 63) / 64 * 64);
+      s->chain_values = (uint32_t *)(s->chain_bits + BATCH_INPUTS + 1);
+      if (sem_init(&s->ready, 1, 0) != 0 || sem_init(&s->done, 1, 0) != 0 || sem_init(&s->chained, 1, 0) != 0)
+         return 0;
       bw_slot_at[k] = s;
    }
    return 1;
@@ -309,60 +330,34 @@ static void bw_hand_over(void)
    bw_new_group(s->in + bw_scanned, rest);
 }
 
-/* A line longer than a group holds, simulated (or echoed) here in its
-   place; `have` bytes of it are in the group. 0 at the end of the input,
-   where a line without its line end is not simulated. */
-static int bw_long_line(size_t have)
+/* A line longer than a group holds: the rest of the run is this process's.
+   The groups so far are printed, the workers stop, the state after the
+   last group is taken over (BW_RESUME, for a chained simulator) and the
+   text not yet simulated goes back to the reader. */
+static void bw_hand_back(void)
 {
-   char *line = 0, *nl;
-   size_t cap = 0, len = have, searched = 0, line_len, after;
-   ssize_t got;
-   line = vio_grow(line, &cap, have + (1 << 20));
-   memcpy(line, bw_filling->in, have);
-   while (!(nl = (char *)memchr(line + searched, '\n', len - searched)))
-   {
-      searched = len;
-      if (cap - len < (1 << 20)) line = vio_grow(line, &cap, len + (1 << 20));
-      do
-         got = read(0, line + len, cap - len);
-      while (got < 0 && errno == EINTR);
-      if (got <= 0)
-      {
-         free(line);
-         return 0;
-      }
-      len += (size_t)got;
-   }
-   after = (size_t)(nl + 1 - line);
-   line_len = bw_cut_line(line, line + len);
-   if (vin_first && line[0] == 'q' && line[1] == 'u' && line[2] == 'i' && line[3] == 't')
-   {
-      free(line);
-      return 0;
-   }
+   struct bw_slot *s = bw_filling;
    bw_print_all();
-   vin_first = !(line_len == 0 || line[0] == '*');
-   if (!vin_first)
-      vout_echo(line, line_len);
-   else
+#ifdef BW_CHAINED
+   if (bw_next > 0)
    {
-      vchk_vector = bw_vectors++;
-      batch_count = 0;
-      batch_take(line, line_len);
-      batch_line_at[0] = vout_room(bw_line_size);
-      memcpy(vout_buf + batch_line_at[0], bw_template, bw_line_size);
-      batch_count = 1;
-      bp_word_pass();
-      batch_count = 0;
+      struct bw_slot *last = bw_slot(bw_next - 1);
+      while (sem_wait(&last->chained) != 0)
+         ;
+      BW_RESUME(last);
    }
-   vout_flush();
-   bw_new_group(line + after, len - after);
-   free(line);
-   return 1;
+#endif
+   bw_stop(bw_next, (int)bw_workers);
+   vchk_vector = bw_vectors;
+   vin_buf = vio_grow(vin_buf, &vin_cap, s->in_len + (1 << 17));
+   memcpy(vin_buf, s->in, s->in_len);
+   vin_len = s->in_len;
+   vin_pos = 0;
 }
 
-/* batch_run with the groups evaluated by the workers; 0, having read
-   nothing, when they cannot be started. */
+/* batch_run with the groups evaluated by the workers: 1 when it read the
+   whole input; 0 when batch_run is to read it, or the rest of it (the
+   workers could not be started, or a line is longer than a group). */
 static int bw_run(void)
 {
    int w;
@@ -426,8 +421,8 @@ static int bw_run(void)
             bw_hand_over();
             continue;
          }
-         if (!bw_long_line(s->in_len)) break;
-         continue;
+         bw_hand_back();
+         return 0;
       }
       /* before a read that would wait, everything so far is printed */
       if (!bw_input_waiting())

@@ -11,7 +11,9 @@
      hy_reach[]      per input: the gates it reaches
      event_splice.c  (ev_first[], ev_splice_input)
      Outputs[]       the threaded code's output records
-   Provides: batch_take, batch_finish, hy_run. */
+   Provides: batch_take, batch_finish, hy_run; mixed_workers (after
+   batch_workers.c, with BW_CHAINED hy_group and BW_RESUME hy_resume):
+   the groups of --threads N. */
 
 #ifndef CKT_RUNTIME_BATCH_LOOP
 #error "mixed_events.c needs batch_loop.c and bit_parallel.c before it"
@@ -88,3 +90,115 @@ static void hy_run(void)
    batch_run();
 }
 /* @end */
+
+#ifdef CKT_RUNTIME_BATCH_WORKERS
+/* @text mixed_workers */
+
+/* A group on a worker process (--threads N): each input's bit toggles
+   where its field changes, so a group's bits depend on every vector before
+   it. The worker reads the whole group first, with each input's toggles
+   counted from the group's first vector; then it waits for the state after
+   the group before (each input's bit and last field), publishes the state
+   after its own and evaluates its batches, every one by the bit-parallel
+   pass (the threaded code would print the same). */
+static uint64_t *hy_group_lanes;       /* per batch of the group, per input */
+static size_t hy_group_line_at[64 * BW_GROUP];
+static uint32_t hy_group_first[BATCH_INPUTS + 1];  /* the first vector's fields */
+
+static void hy_group(struct bw_slot *s, long group)
+{
+   char *p = s->in, *end = s->in + s->in_len;
+   size_t o = 0;
+   long k, vectors = 0;
+   int i, kind, batches;
+   static uint64_t rel[BATCH_INPUTS + 1];
+   if (!hy_group_lanes)
+   {
+      hy_group_lanes = (uint64_t *)calloc((size_t)BW_GROUP * (BATCH_INPUTS + 1), sizeof(uint64_t));
+      if (!hy_group_lanes) vio_out_of_memory();
+   }
+   memset(hy_group_lanes, 0, (size_t)BW_GROUP * (BATCH_INPUTS + 1) * sizeof(uint64_t));
+   memset(rel, 0, sizeof rel);
+   vchk_vector = s->first_vector;
+   memset(vchk_count, 0, sizeof vchk_count);
+   while (p < end)
+   {
+      char *next_line = (char *)memchr(p, '\n', (size_t)(end - p)) + 1;
+      size_t len = bw_cut_line(p, end);
+      if (len == 0 || p[0] == '*')
+      {
+         size_t n = strlen(p);
+         memcpy(s->out + o, p, n);
+         o += n;
+         if (n == len) s->out[o++] = '\n';
+      }
+      else
+      {
+         uint64_t *lanes = hy_group_lanes + (size_t)(vectors / 64) * (BATCH_INPUTS + 1);
+         vin_checked_fields(p, len, bp_fields, BATCH_INPUTS);
+         for (i = 0; i < BATCH_INPUTS; i++)
+         {
+            if (vectors == 0)
+               hy_group_first[i] = bp_fields[i];
+            else
+               rel[i] ^= bp_fields[i] != hy_value[i];
+            hy_value[i] = bp_fields[i];
+            lanes[i] |= rel[i] << (vectors % 64);
+         }
+         hy_group_line_at[vectors++] = o;
+         memcpy(s->out + o, bw_template, bw_line_size);
+         o += bw_line_size;
+      }
+      p = next_line;
+   }
+   /* The state after the group before: all inputs 0 before the first. */
+   if (group > 0)
+   {
+      struct bw_slot *before = bw_slot(group - 1);
+      while (sem_wait(&before->chained) != 0)
+         ;
+      memcpy(hy_bit, before->chain_bits, sizeof hy_bit);
+      if (vectors == 0) memcpy(hy_value, before->chain_values, sizeof hy_value);
+      for (i = 0; vectors > 0 && i < BATCH_INPUTS; i++)
+         hy_bit[i] ^= hy_group_first[i] != before->chain_values[i];
+   }
+   else
+   {
+      memset(hy_bit, 0, sizeof hy_bit);
+      if (vectors == 0) memset(hy_value, 0, sizeof hy_value);
+      for (i = 0; vectors > 0 && i < BATCH_INPUTS; i++) hy_bit[i] = hy_group_first[i] != 0;
+   }
+   /* hy_bit: each input's bit at the group's first vector */
+   for (i = 0; i < BATCH_INPUTS; i++)
+   {
+      s->chain_bits[i] = hy_bit[i] ^ rel[i];
+      s->chain_values[i] = hy_value[i];
+   }
+   sem_post(&s->chained);
+   vout_buf = s->out;
+   batches = (int)((vectors + 63) / 64);
+   for (kind = 0; kind < batches; kind++)
+   {
+      uint64_t *lanes = hy_group_lanes + (size_t)kind * (BATCH_INPUTS + 1);
+      batch_count = vectors - 64L * kind < 64 ? (int)(vectors - 64L * kind) : 64;
+      for (k = 0; k < batch_count; k++) batch_line_at[k] = hy_group_line_at[64 * kind + k];
+      for (i = 0; i < BATCH_INPUTS; i++) bp_lanes[i] = lanes[i] ^ (0 - hy_bit[i]);
+      bp_word_pass();
+   }
+   batch_count = 0;
+   s->out_len = o;
+   for (kind = 0; kind < 3; kind++)
+   {
+      s->check_count[kind] = vchk_count[kind];
+      s->check_first[kind] = vchk_first[kind];
+   }
+}
+
+/* The main process takes the run over after the group in `last`. */
+static void hy_resume(struct bw_slot *last)
+{
+   memcpy(hy_bit, last->chain_bits, sizeof hy_bit);
+   memcpy(hy_value, last->chain_values, sizeof hy_value);
+}
+/* @end */
+#endif

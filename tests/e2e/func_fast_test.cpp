@@ -328,27 +328,43 @@ TEST_F(FastMode, NoPrintAndReadOnly)
 // process, on every edge case of the vector format, runs of many groups
 // and lines longer than a group holds. The other -O simulators take the
 // option and keep one process.
-TEST_F(FastMode, ThreadsPrintWhatOneProcessPrints)
+// The cases the worker processes must print as one process does: the
+// vector format's edge cases, runs of many groups, flawed lines, and lines
+// longer than a group holds (the rest of the run is then one process's).
+std::vector<VectorCase> threads_cases()
 {
-    Built bits = build("bits", one_bit_description, {"-O"});
-    Built words = build("words", word_description, {"-O"});
-    ASSERT_FALSE(bits.sim.empty() || words.sim.empty());
     std::vector<VectorCase> cases = vector_edge_cases();
     const std::string huge(3 << 20, ' ');  // more than a group holds
     cases.push_back({"groups of batches, a quit at 4500", batch(3, 5000, 7, 4500)});
     cases.push_back({"flawed lines warn once", "1 1\n1 x 1\n" + batch(3, 3000, 8) + "1 1 z0\n3 3 3\n"});
     cases.push_back({"lines longer than a group",
-                     batch(3, 100, 9) + huge + "1 0 1\n* " + huge + "\n" + batch(3, 100, 10) + "1 x\r\n" + huge + "\n"});
+                     batch(3, 3000, 9) + huge + "1 0 1\n* " + huge + "\n" + batch(3, 100, 10) + "1 x\r\n" + huge + "\n"});
     cases.push_back({"a long last line without its end", batch(3, 70, 11) + huge + "1 1 1"});
     cases.push_back({"a long quit line", "1 1 1\nquit" + huge + "\n1 0 1\n"});
+    return cases;
+}
+
+void expect_threads_agree(const std::string& sim, const std::string& dir, const std::vector<VectorCase>& cases)
+{
     for (const auto& c : cases) {
-        RunResult one = run_program({bits.sim}, c.vectors, dir_);
+        RunResult one = run_program({sim}, c.vectors, dir);
         for (const char* threads : {"--threads=2", "--threads=3", "--threads=0"}) {
-            RunResult many = run_program({bits.sim, threads}, c.vectors, dir_);
+            RunResult many = run_program({sim, threads}, c.vectors, dir);
             EXPECT_EQ(many.status, one.status) << c.what << ", " << threads;
             EXPECT_TRUE(many.out == one.out) << c.what << ", " << threads << ": " << many.out.substr(0, 300);
             EXPECT_EQ(many.err, one.err) << c.what << ", " << threads;
         }
+    }
+}
+
+TEST_F(FastMode, ThreadsPrintWhatOneProcessPrints)
+{
+    Built bits = build("bits", one_bit_description, {"-O"});
+    Built words = build("words", word_description, {"-O"});
+    ASSERT_FALSE(bits.sim.empty() || words.sim.empty());
+    const std::vector<VectorCase> cases = threads_cases();
+    expect_threads_agree(bits.sim, dir_, cases);
+    for (const auto& c : cases) {
         RunResult word_run = run_program({words.sim, "--threads", "2"}, c.vectors, dir_);
         EXPECT_TRUE(word_run.out == run_program({words.sim}, c.vectors, dir_).out) << "words: " << c.what;
     }
@@ -564,6 +580,29 @@ TEST_F(EventFastMode, MixedSimulationOnRandomNetworks)
         Pair p = build_pair("rnd", random_network(seed, 12, 300));
         EXPECT_NE(p.fast.c_text.find(mixed_mark), std::string::npos);
         expect_same(p, quiet_and_busy(12, seed), "seed " + std::to_string(seed));
+    }
+}
+
+// --threads N on the mixed simulation: a group's bits depend on every
+// field before it (a changed field toggles its input), carried from group
+// to group; the output is one process's on every case, multi-digit fields
+// included, and circuits without the mixed simulation keep one process.
+TEST_F(EventFastMode, ThreadsPrintWhatOneProcessPrints)
+{
+    const char* const mixed_description =
+        "ebits: circuit\n inputs a, b, c\n outputs y, z, w, n\n"
+        " and (a,b),y\n or (b,c),z\n xor (a,b,c),w\n"
+        " nor (a,b),t\n xnor (t,c),m\n nand (m,a),k\n not k,n\n endcircuit\n";
+    Built mixed = build("ebits", mixed_description, {"-O"});
+    Built plain = build("bits", event_bits_description, {"-O"});
+    ASSERT_FALSE(mixed.sim.empty() || plain.sim.empty());
+    EXPECT_NE(mixed.c_text.find("one bit-parallel pass"), std::string::npos);
+    std::vector<VectorCase> cases = threads_cases();
+    cases.push_back({"toggles across groups", batch(3, 9000, 13)});
+    expect_threads_agree(mixed.sim, dir_, cases);
+    for (const auto& c : cases) {
+        RunResult plain_run = run_program({plain.sim, "--threads", "2"}, c.vectors, dir_);
+        EXPECT_TRUE(plain_run.out == run_program({plain.sim}, c.vectors, dir_).out) << "no mixed: " << c.what;
     }
 }
 

@@ -118,10 +118,10 @@ TEST_P(VectorInput, EachKindOfMistakeWarnsOnceAtTheEnd)
 
 TEST_P(VectorInput, ArgumentsItDoesNotTakeAreRefused)
 {
-    // cktfunc's -O simulators take --threads N as well.
-    const bool fast_func = std::string(GetParam().option) == "-O" && std::string(GetParam().compiler) == CKTFUNC_PATH;
+    // The -O simulators take --threads N as well.
+    const bool fast = std::string(GetParam().option) == "-O";
     const std::string usage = is_fault_simulator(GetParam()) ? "usage: t [--slice K/N] [--threads N] < VECTORS\n"
-                              : fast_func                    ? "usage: t [--vcd FILE] [--threads N] < VECTORS\n"
+                              : fast                         ? "usage: t [--vcd FILE] [--threads N] < VECTORS\n"
                                                              : "usage: t [--vcd FILE] < VECTORS\n";
     const std::vector<std::string> wrong[] = {{"--sliec", "1/4"}, {"-x"}, {"vectors.txt"}};
     for (const auto& args : wrong) {

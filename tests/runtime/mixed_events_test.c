@@ -53,6 +53,10 @@ static long New[EV_INPUTS], Old[EV_INPUTS];  /* the splice of the vector-by-vect
 #include "batch_loop.c"
 #include "bit_parallel.c"
 #include "event_splice.c"
+#define VCD_USAGE "[--vcd FILE] [--threads N] < VECTORS"
+#define BW_CHAINED hy_group
+#define BW_RESUME hy_resume
+#include "batch_workers.c"
 #include "mixed_events.c"
 
 #include "harness.h"
@@ -92,6 +96,40 @@ int main(void)
    /* the first batch went through the threaded code, the second did not */
    CHECK(event_runs >= 64);
    CHECK(event_runs < 256);
+   /* Again on three worker processes, in groups of 16 batches: each
+      group's toggles go on from the group before. */
+   {
+      static char many_in[1 << 18], many_want[1 << 18];
+      size_t mi = 0, mo = 0;
+      uint32_t last[2] = {0, 0};
+      unsigned bit[2] = {0, 0};
+      for (k = 0; k < 5000; k++)
+      {
+         uint32_t field[2];
+         field[0] = (uint32_t)(k * 7 % 5);
+         field[1] = (uint32_t)(k / 3 % 4);
+         for (i = 0; i < 2; i++)
+         {
+            bit[i] ^= field[i] != last[i];
+            last[i] = field[i];
+         }
+         if (k % 999 == 0) mi += (size_t)sprintf(many_in + mi, "* at %d\n", k), mo += (size_t)sprintf(many_want + mo, "* at %d\n", k);
+         mi += (size_t)sprintf(many_in + mi, "%x %x\n", field[0], field[1]);
+         mo += (size_t)sprintf(many_want + mo, "%u,%u\n", bit[0] & bit[1], !(bit[0] ^ bit[1]));
+      }
+      vin_len = vin_pos = 0;
+      vin_first = 1;
+      (void)bw_threads;
+      bw_workers = 3;
+      feed(many_in, mi);
+      capture();
+      bp_start();
+      if (!bw_run()) batch_run();
+      vout_flush();
+      got = captured_text();
+      check_text("5000 vectors on three workers", got, many_want);
+      free(got);
+   }
    /* The vector-by-vector splice: only the changed inputs, last spliced in
       front, and an unchanged value splices nothing. */
    Head[0] = &trailer;
