@@ -104,17 +104,7 @@ section=$(mktemp)
 cat "$section"
 if [ "$page" -eq 1 ]; then
     cp "$section" "$here/threads.md"
-    python3 - "$root/docs/benchmarks.md" "$section" <<'PY'
-import re, sys
-page, section = open(sys.argv[1]).read(), open(sys.argv[2]).read()
-old = re.search(r"^## Threads\n.*?(?=^## )", page, re.S | re.M)
-if old:
-    page = page[:old.start()] + section + page[old.end():]
-else:
-    at = page.find("## Reading the figures")
-    page = page[:at] + section + page[at:] if at >= 0 else page + "\n" + section
-open(sys.argv[1], "w").write(page)
-PY
+    put_section "Threads" "$section"
     echo "threads_bench: wrote docs/benchmarks.md and bench/compare/threads.md" >&2
 fi
 rm -f "$section"

@@ -62,6 +62,23 @@ build_ours() {
     echo "$t_comp $(awk -v a="$t_all" -v b="$t_comp" 'BEGIN { printf "%.3f", a - b }')"
 }
 
+# put_section TITLE FILE: FILE (a section that starts "## TITLE") replaces
+# that section of docs/benchmarks.md, or goes before the reading of the
+# figures when the page has none yet.
+put_section() {
+    python3 - "$root/docs/benchmarks.md" "$1" "$2" <<'PY'
+import re, sys
+page, title, section = open(sys.argv[1]).read(), sys.argv[2], open(sys.argv[3]).read()
+old = re.search(r"^## " + re.escape(title) + r"\n.*?(?=^## )", page, re.S | re.M)
+if old:
+    page = page[:old.start()] + section + page[old.end():]
+else:
+    at = page.find("## Reading the figures")
+    page = page[:at] + section + page[at:] if at >= 0 else page + "\n" + section
+open(sys.argv[1], "w").write(page)
+PY
+}
+
 die() {
     echo "compare: $*" >&2
     exit 1

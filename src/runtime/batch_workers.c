@@ -117,6 +117,16 @@ static void BW_CHAINED(struct bw_slot *s, long group);
 static void BW_RESUME(struct bw_slot *last);
 #endif
 
+/* A comment or empty line written at out as vout_echo writes it (up to a
+   zero byte where the line holds one); the bytes written. */
+static size_t bw_echo(char *out, const char *line, size_t len)
+{
+   size_t n = strlen(line);
+   memcpy(out, line, n);
+   if (n == len) out[n++] = '\n';
+   return n;
+}
+
 /* A line of the group's text as the reader gives it: its line end made a
    zero byte, a CR before it taken off; the length. */
 static size_t bw_cut_line(char *line, const char *end)
@@ -128,6 +138,35 @@ static size_t bw_cut_line(char *line, const char *end)
    return len;
 }
 
+/* The group's next line from *p on (cut as above, *len its length); *p
+   moves past it. */
+static char *bw_line(char **p, const char *end, size_t *len)
+{
+   char *line = *p;
+   *p = (char *)memchr(line, '\n', (size_t)(end - line)) + 1;
+   *len = bw_cut_line(line, end);
+   return line;
+}
+
+/* The vector checks of a group count from its first vector; at its end
+   its output's length and its counts go to the slot. */
+static void bw_group_start(const struct bw_slot *s)
+{
+   vchk_vector = s->first_vector;
+   memset(vchk_count, 0, sizeof vchk_count);
+}
+
+static void bw_group_end(struct bw_slot *s, size_t out_len)
+{
+   int kind;
+   s->out_len = out_len;
+   for (kind = 0; kind < 3; kind++)
+   {
+      s->check_count[kind] = vchk_count[kind];
+      s->check_first[kind] = vchk_first[kind];
+   }
+}
+
 #ifndef BW_CHAINED
 /* The worker's part: fields, checks, evaluation and output text of one
    group. The output lines go where bp_word_pass writes them: vout_buf is
@@ -135,46 +174,31 @@ static size_t bw_cut_line(char *line, const char *end)
 static void bw_process(struct bw_slot *s)
 {
    char *p = s->in, *end = s->in + s->in_len;
-   size_t o = 0;
-   int kind;
+   size_t o = 0, len;
    vout_buf = s->out;
    batch_count = 0;
-   vchk_vector = s->first_vector;
-   memset(vchk_count, 0, sizeof vchk_count);
+   bw_group_start(s);
    while (p < end)
    {
-      char *next_line = (char *)memchr(p, '\n', (size_t)(end - p)) + 1;
-      size_t len = bw_cut_line(p, end);
-      if (len == 0 || p[0] == '*')
+      char *line = bw_line(&p, end, &len);
+      if (len == 0 || line[0] == '*')
       {
-         /* as vout_echo: up to a zero byte where the line holds one */
-         size_t n = strlen(p);
-         memcpy(s->out + o, p, n);
-         o += n;
-         if (n == len) s->out[o++] = '\n';
+         o += bw_echo(s->out + o, line, len);
+         continue;
       }
-      else
+      batch_take(line, len);
+      batch_line_at[batch_count] = o;
+      memcpy(s->out + o, bw_template, bw_line_size);
+      o += bw_line_size;
+      if (++batch_count == 64)
       {
-         batch_take(p, len);
-         batch_line_at[batch_count] = o;
-         memcpy(s->out + o, bw_template, bw_line_size);
-         o += bw_line_size;
-         if (++batch_count == 64)
-         {
-            bp_word_pass();
-            batch_count = 0;
-         }
+         bp_word_pass();
+         batch_count = 0;
       }
-      p = next_line;
    }
    if (batch_count) bp_word_pass();
    batch_count = 0;
-   s->out_len = o;
-   for (kind = 0; kind < 3; kind++)
-   {
-      s->check_count[kind] = vchk_count[kind];
-      s->check_first[kind] = vchk_first[kind];
-   }
+   bw_group_end(s, o);
 }
 #endif
 

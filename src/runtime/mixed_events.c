@@ -108,9 +108,9 @@ static uint32_t hy_group_first[BATCH_INPUTS + 1];  /* the first vector's fields 
 static void hy_group(struct bw_slot *s, long group)
 {
    char *p = s->in, *end = s->in + s->in_len;
-   size_t o = 0;
+   size_t o = 0, len;
    long k, vectors = 0;
-   int i, kind, batches;
+   int i, b, batches;
    static uint64_t rel[BATCH_INPUTS + 1];
    if (!hy_group_lanes)
    {
@@ -119,37 +119,29 @@ static void hy_group(struct bw_slot *s, long group)
    }
    memset(hy_group_lanes, 0, (size_t)BW_GROUP * (BATCH_INPUTS + 1) * sizeof(uint64_t));
    memset(rel, 0, sizeof rel);
-   vchk_vector = s->first_vector;
-   memset(vchk_count, 0, sizeof vchk_count);
+   bw_group_start(s);
    while (p < end)
    {
-      char *next_line = (char *)memchr(p, '\n', (size_t)(end - p)) + 1;
-      size_t len = bw_cut_line(p, end);
-      if (len == 0 || p[0] == '*')
+      char *line = bw_line(&p, end, &len);
+      uint64_t *lanes = hy_group_lanes + (size_t)(vectors / 64) * (BATCH_INPUTS + 1);
+      if (len == 0 || line[0] == '*')
       {
-         size_t n = strlen(p);
-         memcpy(s->out + o, p, n);
-         o += n;
-         if (n == len) s->out[o++] = '\n';
+         o += bw_echo(s->out + o, line, len);
+         continue;
       }
-      else
+      vin_checked_fields(line, len, bp_fields, BATCH_INPUTS);
+      for (i = 0; i < BATCH_INPUTS; i++)
       {
-         uint64_t *lanes = hy_group_lanes + (size_t)(vectors / 64) * (BATCH_INPUTS + 1);
-         vin_checked_fields(p, len, bp_fields, BATCH_INPUTS);
-         for (i = 0; i < BATCH_INPUTS; i++)
-         {
-            if (vectors == 0)
-               hy_group_first[i] = bp_fields[i];
-            else
-               rel[i] ^= bp_fields[i] != hy_value[i];
-            hy_value[i] = bp_fields[i];
-            lanes[i] |= rel[i] << (vectors % 64);
-         }
-         hy_group_line_at[vectors++] = o;
-         memcpy(s->out + o, bw_template, bw_line_size);
-         o += bw_line_size;
+         if (vectors == 0)
+            hy_group_first[i] = bp_fields[i];
+         else
+            rel[i] ^= bp_fields[i] != hy_value[i];
+         hy_value[i] = bp_fields[i];
+         lanes[i] |= rel[i] << (vectors % 64);
       }
-      p = next_line;
+      hy_group_line_at[vectors++] = o;
+      memcpy(s->out + o, bw_template, bw_line_size);
+      o += bw_line_size;
    }
    /* The state after the group before: all inputs 0 before the first. */
    if (group > 0)
@@ -177,21 +169,16 @@ static void hy_group(struct bw_slot *s, long group)
    sem_post(&s->chained);
    vout_buf = s->out;
    batches = (int)((vectors + 63) / 64);
-   for (kind = 0; kind < batches; kind++)
+   for (b = 0; b < batches; b++)
    {
-      uint64_t *lanes = hy_group_lanes + (size_t)kind * (BATCH_INPUTS + 1);
-      batch_count = vectors - 64L * kind < 64 ? (int)(vectors - 64L * kind) : 64;
-      for (k = 0; k < batch_count; k++) batch_line_at[k] = hy_group_line_at[64 * kind + k];
+      uint64_t *lanes = hy_group_lanes + (size_t)b * (BATCH_INPUTS + 1);
+      batch_count = vectors - 64L * b < 64 ? (int)(vectors - 64L * b) : 64;
+      for (k = 0; k < batch_count; k++) batch_line_at[k] = hy_group_line_at[64 * b + k];
       for (i = 0; i < BATCH_INPUTS; i++) bp_lanes[i] = lanes[i] ^ (0 - hy_bit[i]);
       bp_word_pass();
    }
    batch_count = 0;
-   s->out_len = o;
-   for (kind = 0; kind < 3; kind++)
-   {
-      s->check_count[kind] = vchk_count[kind];
-      s->check_first[kind] = vchk_first[kind];
-   }
+   bw_group_end(s, o);
 }
 
 /* The main process takes the run over after the group in `last`. */
