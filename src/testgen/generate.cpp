@@ -20,6 +20,11 @@ constexpr std::size_t fill_group = 8;
 constexpr double prune_share = 12;
 // Batches of 64 random vectors that rate how hard each class is to detect.
 constexpr int hardness_batches = 4;
+// Further runs with other seeds, the smallest set kept, while the runs'
+// solver work (variables, as work_ counts it) stays below this: several
+// for small circuits, none for the large ones.
+constexpr long restart_work = 250000;
+constexpr int max_runs = 8;
 
 class Run {
 public:
@@ -36,6 +41,8 @@ public:
         }
         state_.assign(targets_.size(), State::open);
     }
+
+    long work() const { return work_; }
 
     Generated run(std::vector<Vector> start)
     {
@@ -206,7 +213,20 @@ private:
 
 Generated generate(const Circuit& c, const Collapsed& classes, const Settings& settings, std::vector<Vector> start)
 {
-    return Run(c, classes, settings).run(std::move(start));
+    Run first(c, classes, settings);
+    Generated best = first.run(start);
+    long work = first.work();
+    auto aborted = [](const Generated& g) { return std::count(g.outcome.begin(), g.outcome.end(), Outcome::aborted); };
+    Settings other = settings;
+    for (int k = 1; k < max_runs && work + work / k < restart_work; ++k) {
+        other.seed = settings.seed + static_cast<unsigned long>(k);
+        Run again(c, classes, other);
+        Generated g = again.run(start);
+        work += again.work();
+        if (aborted(g) < aborted(best) || (aborted(g) == aborted(best) && g.vectors.size() < best.vectors.size()))
+            best = std::move(g);
+    }
+    return best;
 }
 
 }  // namespace testgen
