@@ -90,19 +90,8 @@ write_section() {
         return
     fi
     cp "$section" "$here/epfl.md"
-    # The page keeps its other sections; this one replaces its old self, or goes
-    # before the reading of the figures.
-    python3 - "$root/docs/benchmarks.md" "$section" <<'PY'
-import re, sys
-page, section = open(sys.argv[1]).read(), open(sys.argv[2]).read()
-old = re.search(r"^## EPFL combinational suite\n.*?(?=^## )", page, re.S | re.M)
-if old:
-    page = page[:old.start()] + section + page[old.end():]
-else:
-    at = page.find("## Reading the figures")
-    page = page[:at] + section + page[at:] if at >= 0 else page + "\n" + section
-open(sys.argv[1], "w").write(page)
-PY
+    # The page keeps its other sections; this one replaces its old self.
+    put_section "EPFL combinational suite" "$section"
     rm -f "$section"
     echo "epfl_bench: wrote docs/benchmarks.md and bench/compare/epfl.md ($done_count circuits)" >&2
 }
