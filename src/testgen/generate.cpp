@@ -12,10 +12,8 @@
 namespace testgen {
 namespace {
 
-// Solver budget of a further class tried on a vector under construction:
-// on ISCAS-85, 40 gave the fewest vectors in all (559; 100 gave 563, 60
-// 568, 25 562), with c432 at 27 and c880 at 16.
-constexpr int fill_conflicts = 40;
+// Solver budget of a further class tried on a vector under construction.
+constexpr int fill_conflicts = 100;
 // Further classes tried together in one solver call.
 constexpr std::size_t fill_group = 8;
 // Solver work allowed for pruning, relative to the generation's.
