@@ -385,6 +385,7 @@ static void bw_hand_back(void)
 static int bw_run(void)
 {
    int w;
+   pid_t main_pid = getpid();
    if (!bw_start()) return 0;
    fflush(stdout);
    for (w = 0; w < bw_workers; w++)
@@ -399,7 +400,7 @@ static int bw_run(void)
       {
          /* ends with the main process, however that ends */
          prctl(PR_SET_PDEATHSIG, SIGKILL);
-         if (getppid() == 1) _exit(0);
+         if (getppid() != main_pid) _exit(0);
          bw_work(w);
       }
       bw_pids[w] = pid;
