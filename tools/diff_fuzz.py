@@ -412,10 +412,9 @@ class Runner:
         problems = []
         for flag, written in (("-F", "d.c"), ("-A", "d.vec")):
             path = os.path.join(work, written)
-            keep = open(path).read() if os.path.exists(path) else None
             if written == "d.c" and os.path.exists(path):
                 os.remove(path)
-                keep = None
+            keep = open(path).read() if os.path.exists(path) else None
             ran = subprocess.run([os.path.join(self.build, "cktfunc"), flag, "d.ckt"], cwd=work,
                                  capture_output=True, text=True, timeout=120)
             now = open(path).read() if os.path.exists(path) else None

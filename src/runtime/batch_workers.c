@@ -27,6 +27,13 @@
 
 static long bw_workers = 1;  /* --threads N: worker processes */
 
+static void bw_threads_refuse(void)
+{
+   fprintf(stderr, "%s: --threads needs a number of threads from 0 (one per core) to 1024\n", vchk_program);
+   fprintf(stderr, "usage: %s %s\n", vchk_program, VCD_USAGE);
+   exit(2);
+}
+
 /* Takes "--threads N" and "--threads=N" out of the arguments; 0 means one
    worker per core. Other arguments stay for vcd_open. */
 static void bw_threads(int *argc, char **argv)
@@ -38,12 +45,7 @@ static void bw_threads(int *argc, char **argv)
       char *end;
       if (strcmp(argv[i], "--threads") == 0)
       {
-         if (i + 1 >= *argc)
-         {
-            fprintf(stderr, "%s: --threads needs a number of threads from 0 (one per core) to 1024\n", vchk_program);
-            fprintf(stderr, "usage: %s %s\n", vchk_program, VCD_USAGE);
-            exit(2);
-         }
+         if (i + 1 >= *argc) bw_threads_refuse();
          value = argv[++i];
       }
       else if (strncmp(argv[i], "--threads=", 10) == 0)
@@ -55,12 +57,7 @@ static void bw_threads(int *argc, char **argv)
       }
       errno = 0;
       bw_workers = strtol(value, &end, 10);
-      if (end == value || *end != '\0' || errno || bw_workers < 0 || bw_workers > 1024)
-      {
-         fprintf(stderr, "%s: --threads needs a number of threads from 0 (one per core) to 1024\n", vchk_program);
-         fprintf(stderr, "usage: %s %s\n", vchk_program, VCD_USAGE);
-         exit(2);
-      }
+      if (end == value || *end != '\0' || errno || bw_workers < 0 || bw_workers > 1024) bw_threads_refuse();
       if (bw_workers == 0) bw_workers = sysconf(_SC_NPROCESSORS_ONLN);
       if (bw_workers < 1) bw_workers = 1;
    }
