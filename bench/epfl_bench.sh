@@ -13,6 +13,7 @@
 #     --fault-vectors N    vectors for cktfunc -F (default 10000; 0 skips it)
 #     --circuits "A B"     circuit names (default all of bench/epfl, smallest first)
 #     --time-limit S       limit per step in seconds (default 900)
+#     --repeat N           runs of each simulator but Icarus, the fastest counts (default 3)
 #     --build DIR          programs built in DIR (default: build them in build/)
 #     --no-page            print only
 set -euo pipefail
@@ -21,7 +22,7 @@ here="$root/bench/compare"
 source "$here/common.sh"
 command_line="bench/epfl_bench.sh${*:+ $*}"
 
-vectors=10000 icarus_vectors=1000 fault_vectors=10000 circuits="" limit=900 bin="" page=1
+vectors=10000 icarus_vectors=1000 fault_vectors=10000 circuits="" limit=900 bin="" page=1 repeat=3
 while [ $# -gt 0 ]; do
     case $1 in
         --vectors) vectors=$2; shift ;;
@@ -29,6 +30,7 @@ while [ $# -gt 0 ]; do
         --fault-vectors) fault_vectors=$2; shift ;;
         --circuits) circuits=$2; shift ;;
         --time-limit) limit=$2; shift ;;
+        --repeat) repeat=$2; shift ;;
         --build) bin=$(cd "$2" && pwd); shift ;;
         --no-page) page=0 ;;
         *) die "unknown option $1 (see the head of bench/epfl_bench.sh)" ;;
@@ -44,6 +46,19 @@ epfl="$root/bench/epfl"
 [ -n "$circuits" ] || circuits=$(cd "$epfl" && ls -Sr *.blif | sed 's/\.blif$//' | tr '\n' ' ')
 work=$(mktemp -d "${TMPDIR:-/tmp}/epfl-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+
+# fastest VAR INPUT OUTPUT CMD...: the fewest CPU seconds of $repeat runs of
+# CMD < INPUT > OUTPUT (a run of a few hundredths of a second varies by a
+# third from one run to the next).
+fastest() {
+    local _var=$1 _in=$2 _out=$3 _t _best="" _k
+    shift 3
+    for ((_k = 0; _k < repeat; _k++)); do
+        timed _t "$@" < "$_in" > "$_out" || return
+        if [ -z "$_best" ] || awk -v a="$_t" -v b="$_best" 'BEGIN { exit !(a < b) }'; then _best=$_t; fi
+    done
+    printf -v "$_var" '%s' "$_best"
+}
 
 # vps COUNT SECONDS: vectors per second, "-" when there is no time.
 vps() { [ "$2" = - ] && echo - || rate "$1" "$2"; }
@@ -61,7 +76,8 @@ write_section() {
         echo "regenerate this section. Circuits: \`bench/epfl\` through \`blif2ckt\`; $vectors random vectors"
         echo "(\`bench/compare/gen_vectors.py\`, seed 1) per circuit, Icarus on the first $icarus_vectors of them."
         echo "Every simulator printed the same output as \`cktfunc\`. Times are CPU seconds"
-        echo "(user + system); builds are \"our compiler + the C compile\"."
+        echo "(user + system); builds are \"our compiler + the C compile\". Rates are from the fastest of $repeat runs"
+        echo "(Icarus: one run)."
         echo
         echo "### Conversion and build (CPU seconds)"
         echo
@@ -118,7 +134,7 @@ for ckt in $circuits; do
         times=$(build_ours "$prog" "$ckt" "$work/$mode" "${opt[@]}") || exit 1
         read -r ours cc <<< "$times"
         build[$mode]="$ours + $cc"
-        timed t "$work/$mode/$ckt" < "$vec" > "$work/$mode.out" || die "$mode simulator of $ckt failed"
+        fastest t "$vec" "$work/$mode.out" "$work/$mode/$ckt" || die "$mode simulator of $ckt failed"
         speed[$mode]=$(vps "$vectors" "$t")
         cmp -s "$work/$mode.out" "$work/func.out" || die "MISMATCH: $mode differs from func on $ckt"
     done
@@ -140,7 +156,7 @@ for ckt in $circuits; do
         -Mdir "$vdir/obj" -CFLAGS "-I$here" -o "../$ckt" "$vdir/dut.v" "$verilog" "$vdir/main.cpp" \
         > "$vdir/build.log" 2>&1; then
         build[verilator]=$t
-        timed t "$vdir/$ckt" < "$vec" > "$work/verilator.out" || die "Verilator failed on $ckt"
+        fastest t "$vec" "$work/verilator.out" "$vdir/$ckt" || die "Verilator failed on $ckt"
         speed[verilator]=$(vps "$vectors" "$t")
         cmp -s "$work/verilator.out" "$work/func.out" || die "MISMATCH: Verilator differs from func on $ckt"
     else

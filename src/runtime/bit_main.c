@@ -3,7 +3,8 @@
    counts for a one-bit input.
 
    Needs: bit_parallel.c and batch_workers.c before it (bp_fields,
-   bp_lanes, bp_word_pass; bw_threads, bw_run, bw_workers), bp_start()
+   bp_rows, bp_rows_taken, bp_word_pass; bw_threads, bw_run, bw_workers),
+   vector_io.c's vin_bit_row, bp_start()
    (sets the constant words), and the waveform writer's vcd_open,
    vcd_dump, vcd_close, vcd_file and vcd_lane (the vector of the batch the
    sampler reads).
@@ -15,12 +16,17 @@
 
 /* @text bit_main */
 
-/* Only the last digit of a field counts for a one-bit input. */
+/* The line as vector batch_count's bit row; only the last digit of a field
+   counts for a one-bit input. */
 static void batch_take(const char *line, size_t len)
 {
+   uint64_t *row = bp_rows[batch_count];
    int i;
+   bp_rows_taken = 1;
+   if (vin_bit_row(line, len, row, BATCH_INPUTS)) return;
    vin_checked_fields(line, len, bp_fields, BATCH_INPUTS);
-   for (i = 0; i < BATCH_INPUTS; i++) bp_lanes[i] |= (uint64_t)(bp_fields[i] & 1) << batch_count;
+   memset(row, 0, sizeof bp_rows[0]);
+   for (i = 0; i < BATCH_INPUTS; i++) row[i >> 6] |= (uint64_t)(bp_fields[i] & 1) << (i & 63);
 }
 
 static void batch_finish(void)

@@ -80,24 +80,99 @@ static void bp_evaluate(void)
 static uint64_t bp_lanes[BATCH_INPUTS + 1];  /* the batch's input bits */
 static uint32_t bp_fields[BATCH_INPUTS + 1];
 
-/* Evaluates the batch's vectors at once from bp_lanes, which it clears,
-   and fills in their output lines. */
+/* Vectors as bit rows (input i at bit i % 64 of word i / 64), turned into
+   the input words a block of 64 inputs at a time: cheaper than setting a
+   bit of every input's word per vector. */
+#define BP_ROW_WORDS ((BATCH_INPUTS + 63) / 64)
+static uint64_t bp_rows[64][BP_ROW_WORDS + 1];
+static int bp_rows_taken;  /* whether this batch came in as rows (bit_main.c) */
+
+/* Transposes a 64 x 64 bit matrix: bit j of a[k] trades places with bit k
+   of a[j]. Six rounds, each swapping blocks half the size of the last:
+   the upper j bits of a[k] with the lower j bits of a[k + j]. */
+static void bp_transpose(uint64_t *a)
+{
+   uint64_t m = 0x00000000ffffffffULL;
+   int j, b, k;
+   for (j = 32; j != 0; j >>= 1, m ^= m << j)
+      for (b = 0; b < 64; b += 2 * j)
+         for (k = b; k < b + j; k++)
+         {
+            uint64_t t = ((a[k] >> j) ^ a[k + j]) & m;
+            a[k] ^= t << j;
+            a[k + j] ^= t;
+         }
+}
+
+/* The batch's rows into bp_lanes. */
+static void bp_rows_to_lanes(void)
+{
+   uint64_t t[64];
+   int w, k;
+   for (w = 0; w < BP_ROW_WORDS; w++)
+   {
+      int n = BATCH_INPUTS - 64 * w < 64 ? BATCH_INPUTS - 64 * w : 64;
+      for (k = 0; k < 64; k++) t[k] = k < batch_count ? bp_rows[k][w] : 0;
+      bp_transpose(t);
+      for (k = 0; k < n; k++) bp_lanes[64 * w + k] |= t[k];
+   }
+   bp_rows_taken = 0;
+}
+
+/* The output words into the batch's output lines (digit of output i at
+   2 * i), a block of 64 outputs at a time turned into one row per vector;
+   four digits of a row by one 64-bit store, its bits spread to the even
+   bytes by a multiply. */
+static void bp_print_lines(void)
+{
+   uint64_t t[64];
+   int w, j, k;
+   for (w = 0; 64 * w < BATCH_OUTPUTS; w++)
+   {
+      int n = BATCH_OUTPUTS - 64 * w < 64 ? BATCH_OUTPUTS - 64 * w : 64;
+      if (n < 16)
+      {
+         /* too few for the transposition to pay */
+         for (j = 64 * w; j < BATCH_OUTPUTS; j++)
+         {
+            uint64_t bits = *bp_out[j];
+            for (k = 0; k < batch_count; k++) vout_buf[batch_line_at[k] + 2 * (size_t)j] = (char)('0' + ((bits >> k) & 1));
+         }
+         break;
+      }
+      for (j = 0; j < 64; j++) t[j] = j < n ? *bp_out[64 * w + j] : 0;
+      bp_transpose(t);
+      for (k = 0; k < batch_count; k++)
+      {
+         char *o = vout_buf + batch_line_at[k] + 128 * (size_t)w;
+         uint64_t bits = t[k];
+         j = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+         for (; j + 4 <= n; j += 4, bits >>= 4)
+         {
+            uint64_t x;
+            memcpy(&x, o + 2 * j, 8);
+            x = (x & ~0x0001000100010001ULL) | (((bits & 15) * 0x0000200040008001ULL) & 0x0001000100010001ULL);
+            memcpy(o + 2 * j, &x, 8);
+         }
+#endif
+         for (; j < n; j++, bits >>= 1) o[2 * j] = (char)('0' + (bits & 1));
+      }
+   }
+}
+
+/* Evaluates the batch's vectors at once from bp_lanes (or the rows), which
+   it clears, and fills in their output lines. */
 static void bp_word_pass(void)
 {
-   int i, k;
+   int i;
+   if (bp_rows_taken) bp_rows_to_lanes();
    for (i = 0; i < BATCH_INPUTS; i++)
    {
       *bp_in[i] = bp_lanes[i];
       bp_lanes[i] = 0;
    }
    bp_evaluate();
-   if (BATCH_PRINT)
-   {
-      for (i = 0; i < BATCH_OUTPUTS; i++)
-      {
-         uint64_t w = *bp_out[i];
-         for (k = 0; k < batch_count; k++) vout_buf[batch_line_at[k] + 2 * (size_t)i] = (char)('0' + ((w >> k) & 1));
-      }
-   }
+   if (BATCH_PRINT) bp_print_lines();
 }
 /* @end */

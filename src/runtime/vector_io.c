@@ -20,6 +20,9 @@
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 /* @end */
 
@@ -202,6 +205,58 @@ static inline int vin_bits(const char *p, size_t len, uint32_t *values, int n)
    {
       if ((p[0] != '0' && p[0] != '1') || (p[1] != ' ' && (p[1] != '\0' || i < n - 1))) return 0;
       values[i] = (uint32_t)(p[0] - '0');
+   }
+   vchk_vector++;
+   return 1;
+}
+
+/* The lines vin_bits takes, packed: field i to bit i % 64 of row[i / 64]
+   (the row's words cleared first, ((n + 63) / 64 of them). 1 and counted
+   as checked exactly where vin_bits would be; 0 for any other line (the
+   row may hold some of its bits then). Each load is checked at once:
+   digits '0' or '1' in the even bytes, blanks in the odd ones. Eight
+   fields from two 64-bit loads, where a multiply gathers the four digit
+   bits of a load; sixteen at a time with SSE2. */
+static inline int vin_bit_row(const char *p, size_t len, uint64_t *row, int n)
+{
+   int i = 0;
+   if (n <= 0 || len < 2 * (size_t)n - 1) return 0;
+   memset(row, 0, ((size_t)n + 63) / 64 * sizeof row[0]);
+#if defined(__SSE2__)
+   /* sixteen fields from two 16-byte loads: the digit bytes' low bits
+      packed into one byte each, then their bits into one mask */
+   for (; i + 16 < n; i += 16, p += 32)
+   {
+      /* 0xfffe: the digit byte less its low bit, the whole blank byte */
+      const __m128i low_bits = _mm_set1_epi16(-2), plain = _mm_set1_epi16(0x2030);
+      __m128i x = _mm_loadu_si128((const __m128i *)p), y = _mm_loadu_si128((const __m128i *)(p + 16));
+      __m128i ok = _mm_and_si128(_mm_cmpeq_epi8(_mm_and_si128(x, low_bits), plain),
+                                 _mm_cmpeq_epi8(_mm_and_si128(y, low_bits), plain));
+      __m128i digits;
+      if (_mm_movemask_epi8(ok) != 0xffff) return 0;
+      digits = _mm_packus_epi16(_mm_and_si128(x, _mm_set1_epi16(1)), _mm_and_si128(y, _mm_set1_epi16(1)));
+      row[i >> 6] |= (uint64_t)(unsigned)_mm_movemask_epi8(_mm_slli_epi64(digits, 7)) << (i & 63);
+   }
+#endif
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+   for (; i + 8 < n; i += 8, p += 16)
+   {
+      uint64_t x, y, bits;
+      memcpy(&x, p, 8);
+      memcpy(&y, p + 8, 8);
+      if ((x & 0xfffefffefffefffeULL) != 0x2030203020302030ULL ||
+          (y & 0xfffefffefffefffeULL) != 0x2030203020302030ULL)
+         return 0;
+      /* the digit bits at 0, 16, 32 and 48 go to 48 to 51, no carries */
+      bits = ((x & 0x0001000100010001ULL) * 0x0001000200040008ULL) >> 48 |
+             ((y & 0x0001000100010001ULL) * 0x0001000200040008ULL) >> 44;
+      row[i >> 6] |= (bits & 0xff) << (i & 63);
+   }
+#endif
+   for (; i < n; i++, p += 2)
+   {
+      if ((p[0] != '0' && p[0] != '1') || (p[1] != ' ' && (p[1] != '\0' || i < n - 1))) return 0;
+      row[i >> 6] |= (uint64_t)(p[0] - '0') << (i & 63);
    }
    vchk_vector++;
    return 1;

@@ -1,4 +1,4 @@
-/* The one-pass reader of one-bit vector lines (vin_bits, through
+/* The one-pass readers of one-bit vector lines (vin_bits, through
    vin_checked_fields) against the checks and the general reader: the same
    values and the same warnings on every line, and the one pass taken only
    on lines of the plain form. Nine inputs, so that lines cross the reader's
@@ -34,6 +34,49 @@ static const struct line_case cases[] = {
    {"empty", "", 0},
 };
 
+/* vin_bit_row against vin_bits on lines of 1 to 140 one-bit fields (across
+   its eight-field steps and its 64-bit words), plain, with a blank at the
+   end, and with one character changed or the line cut short: the same
+   lines taken and counted, the same bits. */
+static void rows_match_fields(void)
+{
+   static const char spoil[] = {'2', 'x', '\t', ',', ' ', '1', '\0'};
+   char line[300];
+   uint32_t values[140];
+   uint64_t row[3];
+   unsigned seed = 12345;
+   int n, trial, i;
+   for (n = 1; n <= 140; n++)
+      for (trial = 0; trial < 40; trial++)
+      {
+         size_t len = 2 * (size_t)n - 1 + (size_t)(trial & 1);
+         int took_fields, took_row;
+         for (i = 0; i < n; i++)
+         {
+            seed = seed * 1103515245u + 12345u;
+            line[2 * i] = (char)('0' + (seed >> 16 & 1));
+            line[2 * i + 1] = ' ';
+         }
+         line[len] = '\0';
+         if (trial >= 2)
+         {
+            size_t at;
+            seed = seed * 1103515245u + 12345u;
+            at = (seed >> 8) % len;
+            line[at] = spoil[(seed >> 4) % sizeof spoil];
+            if (line[at] == '\0') len = at;
+         }
+         vchk_vector = 0;
+         took_fields = vin_bits(line, len, values, n);
+         took_row = vin_bit_row(line, len, row, n);
+         if (took_fields != took_row) fprintf(stderr, "%d fields, \"%s\": vin_bits %d, vin_bit_row %d\n", n, line, took_fields, took_row);
+         CHECK(took_fields == took_row);
+         CHECK(vchk_vector == took_fields + took_row);
+         if (took_fields && took_row)
+            for (i = 0; i < n; i++) CHECK(((row[i >> 6] >> (i & 63)) & 1) == values[i]);
+      }
+}
+
 int main(void)
 {
    size_t k;
@@ -64,6 +107,7 @@ int main(void)
       CHECK(memcmp(want_count, vchk_count, sizeof want_count) == 0);
       CHECK(vchk_vector == want_vector);
    }
+   rows_match_fields();
    memset(vchk_count, 0, sizeof vchk_count);  /* the flawed lines were meant */
    (void)vchk_refuse;
    (void)vchk_start;
