@@ -17,7 +17,7 @@ bool takes_mixed_simulation(const network* top, const CodeOptions& options)
 {
     if (options.count_gates || options.readonly || top->io_count > 0 || top->output_count < 1) return false;
     for (const net* n : top->netlist)
-        if (n->flags & (CZERO | CONE | NO_CONNECT | ACTIVE_LOW)) return false;
+        if (n->flags & (NO_CONNECT | ACTIVE_LOW)) return false;
     return funcgen::fits_bit_parallel(top);
 }
 

@@ -18,7 +18,8 @@
 namespace eventgen {
 
 // The bit-parallel plan of a top circuit that takes the mixed simulation:
-// one-bit simple gates only, no constants, unconnected or active-low nets,
+// one-bit simple gates only, no unconnected or active-low nets (constant
+// outputs only where no gate reads them, as the word pass schedules them),
 // no bidirectional ports, at least one output. The gates' and nets' marks
 // and links are left as the threaded code's writer set them.
 std::optional<funcgen::BitPlan> plan_mixed_simulation(network* top, const CodeOptions& options);

@@ -509,13 +509,20 @@ TEST_F(EventFastMode, OptionsAndWaveformDump)
     EXPECT_EQ(dumps[1], dumps[0]);
 }
 
-// A circuit of one-bit gates without constants, unconnected or active-low
-// nets: with -O each batch of vectors goes through the threaded code or
-// through one bit-parallel pass, whichever the batch's changes make cheaper.
+// A circuit of one-bit gates without unconnected or active-low nets: with
+// -O each batch of vectors goes through the threaded code or through one
+// bit-parallel pass, whichever the batch's changes make cheaper.
 const char* const mixed_description =
     "mixed: circuit\n inputs a, b, c, d\n outputs y, z, w, n\n"
     " and (a,b),y\n or (b,c),z\n xor (a,b,c),w\n nor (a,b),t\n xnor (t,c,d),m\n nand (m,a),k\n not k,n\n"
     " endcircuit\n";
+
+// Constant nets read by gates and constant outputs (a squarer's bit 1 is
+// always 0): the word pass starts from the same constants as the threaded
+// code.
+const char* const mixed_constants_description =
+    "konst: circuit\n inputs a, b, c\n outputs y, z, q, u\n zero q\n one p\n zero h\n"
+    " and (a,p),y\n or (b,h),t\n xor (t,c,p),z\n nor (h,a),r\n nand (r,p,c),u\n endcircuit\n";
 const char* const mixed_mark = "one bit-parallel pass";
 
 // Quiet stretches (the same vector again: the threaded code) and busy ones
@@ -567,6 +574,11 @@ TEST_F(EventFastMode, MixedSimulationOnOneBitGates)
     }
     EXPECT_FALSE(dumps[0].empty());
     EXPECT_EQ(dumps[1], dumps[0]);
+
+    Pair constants = build_pair("konst", mixed_constants_description);
+    EXPECT_NE(constants.fast.c_text.find(mixed_mark), std::string::npos);
+    expect_same(constants, quiet_and_busy(3, 5), "constants");
+    expect_same(constants, batch(3, 300, 8, 250), "constants batch");
 
     // Circuits that the word pass does not take, and gate counting, keep the
     // threaded code alone.
