@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "cgen/ctext.h"
+#include "cgen/number_text.h"
 #include "cgen/target.h"
 #include "frontend/generated_names.h"
 #include "runtime/text.h"
@@ -104,27 +105,104 @@ bool reads_lanes(const std::vector<VcdSignal>& signals)
     return false;
 }
 
+// An object of the form NAME[INDEX]REST (REST without another index): an
+// element of an array, which consecutive signals may walk.
+struct Element {
+    std::string_view array, rest;
+    long index = -1;
+};
+
+Element element_of(std::string_view object)
+{
+    Element e;
+    std::size_t open = object.find('[');
+    if (open == 0 || open == std::string_view::npos) return e;
+    std::size_t close = object.find(']', open);
+    if (close == std::string_view::npos || close == open + 1 || close - open > 10) return e;
+    long index = 0;
+    for (std::size_t i = open + 1; i < close; ++i) {
+        if (object[i] < '0' || object[i] > '9') return e;
+        index = index * 10 + (object[i] - '0');
+    }
+    if (object.find('[', close) != std::string_view::npos) return e;
+    e.array = object.substr(0, open);
+    e.rest = object.substr(close + 1);
+    e.index = index;
+    return e;
+}
+
+// The signals as runs whose values lie in elements of one array (a
+// bit-parallel simulator's net words, the threaded code's gate records),
+// each signal's element number in table text: the C compiler reads a few
+// entries and a string instead of an address per signal.
+struct SignalRun {
+    std::size_t first = 0, count = 0;
+    Element element;
+};
+
+std::vector<SignalRun> signal_runs(const std::vector<VcdSignal>& signals)
+{
+    std::vector<SignalRun> runs;
+    for (std::size_t i = 0; i < signals.size(); ++i) {
+        Element e = element_of(signals[i].object);
+        if (!runs.empty() && e.index >= 0) {
+            SignalRun& last = runs.back();
+            const VcdSignal& prev = signals[last.first];
+            const Element& pe = last.element;
+            if (pe.index >= 0 && e.array == pe.array && e.rest == pe.rest && signals[i].type == prev.type &&
+                signals[i].width == prev.width) {
+                ++last.count;
+                continue;
+            }
+        }
+        runs.push_back({i, 1, e});
+    }
+    return runs;
+}
+
 void write_tables(std::FILE* out, std::string_view program, std::string_view top,
                   const std::vector<VcdSignal>& signals)
 {
     const std::size_t n = signals.size();
+    const std::vector<SignalRun> runs = signal_runs(signals);
     std::fputs("\n/* Waveform dump (--vcd FILE) */\n#include <stdlib.h>\n#include <string.h>\n#include <time.h>\n\n", out);
-    std::fprintf(out, "#define VCD_SIGNALS %zu\n", n);
+    std::fprintf(out, "#define VCD_SIGNALS %zu\n#define VCD_RUNS %zu\n", n, runs.size());
     std::fputs("static FILE *vcd_file;\n", out);
     std::fputs("static long vcd_time;\n", out);
     if (reads_lanes(signals)) std::fputs("static int vcd_lane;  /* the vector's bit in a net word */\n", out);
     std::fputs("static unsigned long vcd_now[VCD_SIGNALS+1], vcd_last[VCD_SIGNALS+1];\n", out);
+    std::fputs("static unsigned char vcd_width[VCD_SIGNALS+1];\n", out);
     std::fputs("static const unsigned char vcd_constant[2] = {0,1};\n", out);
-    std::fputs("/* Each signal: the address of its value, the value's type (unsigned char,\n"
-               "   unsigned short, the 32-bit integer, long, the complement of a long),\n"
-               "   its width */\n",
+    std::fputs("/* Runs of signals in table order whose values lie in elements of one\n"
+               "   array: element 0's value (the value itself where the run is one\n"
+               "   signal of no array), the bytes from one element to the next, how\n"
+               "   many signals, the value's type (unsigned char, unsigned short, the\n"
+               "   32-bit integer, long, the complement of a long, a bit of a net word)\n"
+               "   and width; each signal's element number in vcd_index */\n",
                out);
-    std::fputs("static const struct vcd_signal\n{\n   const void *addr;\n   unsigned char type, width;\n}\n"
-               "vcd_signals[VCD_SIGNALS+1] =\n{\n",
+    std::fputs("static const struct vcd_run\n{\n   const void *base;\n   unsigned int step;\n"
+               "   unsigned long count;\n   unsigned char type, width;\n}\n"
+               "vcd_runs[VCD_RUNS+1] =\n{\n",
                out);
-    for (const VcdSignal& s : signals)
-        std::fprintf(out, "   {&%s,%d,%d},\n", s.object.c_str(), static_cast<int>(s.type), s.width);
-    std::fputs("   {0,0,0}\n};\n", out);
+    std::vector<std::uint32_t> index;
+    index.reserve(n);
+    for (const SignalRun& r : runs) {
+        const VcdSignal& s = signals[r.first];
+        if (r.element.index >= 0) {
+            std::fprintf(out, "   {&%.*s[0]%.*s,sizeof %.*s[0],%zu,%d,%d},\n", static_cast<int>(r.element.array.size()),
+                         r.element.array.data(), static_cast<int>(r.element.rest.size()), r.element.rest.data(),
+                         static_cast<int>(r.element.array.size()), r.element.array.data(), r.count,
+                         static_cast<int>(s.type), s.width);
+            for (std::size_t k = 0; k < r.count; ++k)
+                index.push_back(static_cast<std::uint32_t>(element_of(signals[r.first + k].object).index));
+        } else {
+            std::fprintf(out, "   {&%s,0,1,%d,%d},\n", s.object.c_str(), static_cast<int>(s.type), s.width);
+            index.push_back(0);
+        }
+    }
+    std::fputs("   {0,0,0,0,0}\n};\n", out);
+    std::fputs("static unsigned int vcd_index[VCD_SIGNALS+1];\n", out);
+    write_number_text(out, "vcd_index_text", index);
     std::fputs("static const char vcd_header[] =\n", out);
     write_literal_lines(out, vcd_header(program, top, signals));
     std::fputs("   ;\n\n", out);
@@ -135,26 +213,40 @@ void write_sampler(std::FILE* out, bool lanes)
     std::fprintf(out,
                  "static void vcd_sample(void)\n"
                  "{\n"
-                 "   int i;\n"
-                 "   unsigned long v;\n"
-                 "   const struct vcd_signal *s;\n"
+                 "   static int decoded;\n"
+                 "   int r;\n"
+                 "   long i = 0;\n"
+                 "   unsigned long k, v, mask;\n"
+                 "   const struct vcd_run *s;\n"
+                 "   const char *p;\n"
                  "\n"
-                 "   for (i = 0 ; i < VCD_SIGNALS ; i++)\n"
+                 "   if (!decoded)\n"
                  "   {\n"
-                 "      s = &vcd_signals[i];\n"
-                 "      switch (s->type)\n"
+                 "      text_numbers(vcd_index_text, vcd_index, VCD_SIGNALS, 0);\n"
+                 "      decoded = 1;\n"
+                 "   }\n"
+                 "   for (r = 0 ; r < VCD_RUNS ; r++)\n"
+                 "   {\n"
+                 "      s = &vcd_runs[r];\n"
+                 "      mask = s->width >= 32 ? 0xffffffffUL : (1UL << s->width) - 1;\n"
+                 "      for (k = 0 ; k < s->count ; k++, i++)\n"
                  "      {\n"
-                 "      case 0: v = *(const unsigned char *)s->addr; break;\n"
-                 "      case 1: v = *(const unsigned short *)s->addr; break;\n"
-                 "      case 2: v = *(const unsigned %s *)s->addr; break;\n"
-                 "      case 3: v = *(const unsigned long *)s->addr; break;\n"
+                 "         p = (const char *)s->base + (size_t)s->step * vcd_index[i];\n"
+                 "         switch (s->type)\n"
+                 "         {\n"
+                 "         case 0: v = *(const unsigned char *)p; break;\n"
+                 "         case 1: v = *(const unsigned short *)p; break;\n"
+                 "         case 2: v = *(const unsigned %s *)p; break;\n"
+                 "         case 3: v = *(const unsigned long *)p; break;\n"
                  "%s"
-                 "      default: v = !*(const long *)s->addr; break;\n"
+                 "         default: v = !*(const long *)p; break;\n"
+                 "         }\n"
+                 "         vcd_now[i] = v & mask;\n"
+                 "         vcd_width[i] = s->width;\n"
                  "      }\n"
-                 "      vcd_now[i] = s->width >= 32 ? v & 0xffffffffUL : v & ((1UL << s->width) - 1);\n"
                  "   }\n"
                  "}\n\n",
-                 word32(), lanes ? "      case 5: v = (unsigned long)(*(const uint64_t *)s->addr >> vcd_lane) & 1; break;\n" : "");
+                 word32(), lanes ? "         case 5: v = (unsigned long)(*(const uint64_t *)p >> vcd_lane) & 1; break;\n" : "");
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ const char* const pin_case =
 void link_net_shadows(int count, bool flipflops, std::FILE* out)
 {
     std::fprintf(out,
+                 "   text_numbers(Ninit_text, (unsigned int *)Ninit, sizeof Ninit / sizeof Ninit[0], 1);\n"
                  "   for (i = 0, r = Ninit; i < %d; i++, r += %d)\n"
                  "   {\n"
                  "      N[i].Next = r[0] < 0 ? 0 : &N[r[0]];\n"
@@ -58,6 +59,7 @@ void link_net_shadows(int count, bool flipflops, std::FILE* out)
 void link_gate_shadows(int count, std::FILE* out)
 {
     std::fprintf(out,
+                 "   text_numbers(Ginit_text, (unsigned int *)Ginit, sizeof Ginit / sizeof Ginit[0], 1);\n"
                  "   for (i = 0, r = Ginit; i < %d; i++, r += %d)\n"
                  "   {\n"
                  "      G[i].Begin = r[0] < 0 ? 0 : &N[r[0]];\n"

@@ -1,10 +1,13 @@
 // The records of the threaded code as C data: the record arrays, and one
 // table per record kind with a row of numbers per record. The rows name
-// records and routines by number, which the C compiler reads in time
-// linear in their count; the records are linked from them at run time.
+// records and routines by number and come as table text (string literals)
+// that the C compiler reads many times faster than initializers; the
+// records are linked from them at run time.
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 
+#include "cgen/number_text.h"
 #include "eventgen/eventgen.h"
 #include "eventgen/flipflops.h"
 #include "eventgen/shadows.h"
@@ -21,6 +24,22 @@ bool has_counter(int type) { return counts_zeros(type) || counts_ones(type); }
 
 // A record number in a table: -1 stands for none.
 constexpr int none = -1;
+
+// The rows of the record tables, and the routine numbers they use (the
+// enum Routine of the C file: R_NONE is 0, then routine_names in order).
+struct Rows {
+    std::vector<std::uint32_t> numbers;
+    std::unordered_map<std::string, int> routine;
+
+    Rows(int limit, bool flipflops)
+    {
+        routine.emplace("NONE", 0);
+        for (const std::string& name : routine_names(limit, flipflops))
+            routine.emplace(name, static_cast<int>(routine.size()));
+    }
+    void add(int v) { numbers.push_back(static_cast<std::uint32_t>(v)); }
+    void add_routine(const std::string& name) { add(routine.at(name)); }
+};
 
 void write_declarations(const RecordCounts& counts, std::FILE* out)
 {
@@ -61,15 +80,13 @@ std::string reader_routine(const net* n, const gate* reader, bool last)
 // Rows of the net's shadow block: Next, Prev, routine, the reader's gate
 // (a monitor's: the net's value; a flip-flop's: its pin record), the
 // driver (none when a flip-flop drives the net: it changes between vectors).
-void write_net_shadows(const net* n, std::FILE* out)
+void add_net_shadows(const net* n, Rows& rows)
 {
     const int count = shadow_count(n);
     const int driver = gate_driven(n) ? n->driver(0)->mark : none;
     for (int j = 0; j < count; ++j) {
         const int number = n->mark + j;
         const bool last = j == count - 1;
-        const int next = last ? none : number + 1;
-        const int prev = j == 0 ? none : number - 1;
         std::string routine;
         int gate_word;
         if (j < n->input_count) {
@@ -80,7 +97,11 @@ void write_net_shadows(const net* n, std::FILE* out)
             routine = gate_driven(n) ? "MONITOR1" : "MONITOR";
             gate_word = n->value;
         }
-        std::fprintf(out, "%d,%d,R_%s,%d,%d,\n", next, prev, routine.c_str(), gate_word, driver);
+        rows.add(last ? none : number + 1);
+        rows.add(j == 0 ? none : number - 1);
+        rows.add_routine(routine);
+        rows.add(gate_word);
+        rows.add(driver);
     }
 }
 
@@ -96,21 +117,33 @@ int initial_count(const gate* g)
 // Row of a gate shadow: Begin and End (its first output net's shadow
 // block), Up and Down (the counter routines of its count), Schedule, level,
 // the output's initial value.
-void write_gate_shadow(const gate* g, std::FILE* out)
+void add_gate_shadow(const gate* g, Rows& rows)
 {
     const net* first = g->output_count > 0 ? g->pins[g->input_count] : nullptr;
-    const int begin = first ? first->mark : none;
-    const int end = first ? last_shadow(first) : none;
-    const int value = first && first->value ? 1 : 0;
+    rows.add(first ? first->mark : none);
+    rows.add(first ? last_shadow(first) : none);
     if (has_counter(g->type)) {
-        const int k = initial_count(g);
-        std::fprintf(out, "%d,%d,R_UP%d,R_DN%d,R_QUEUE,%d,%d,\n", begin, end, k, k, g->level, value);
+        const std::string k = std::to_string(initial_count(g));
+        rows.add_routine("UP" + k);
+        rows.add_routine("DN" + k);
     } else {
-        std::fprintf(out, "%d,%d,R_NONE,R_NONE,R_QUEUE,%d,%d,\n", begin, end, g->level, value);
+        rows.add_routine("NONE");
+        rows.add_routine("NONE");
     }
+    rows.add_routine("QUEUE");
+    rows.add(g->level);
+    rows.add(first && first->value ? 1 : 0);
 }
 
 void write_output_monitor(const net* n, std::FILE* out) { std::fprintf(out, "%d,\n", n->mark + n->input_count); }
+
+// A record table: its rows as text, decoded by link_records into the array
+// of `count` ints (-1 is written with 1 added).
+void write_table(const char* comment, const char* name, std::size_t count, const Rows& rows, std::FILE* out)
+{
+    std::fprintf(out, "/* %s */\nstatic int %s[%zu];\n", comment, name, count);
+    cgen::write_number_text(out, (std::string(name) + "_text").c_str(), rows.numbers, 1);
+}
 
 void open_table(const char* comment, const char* name, std::FILE* out)
 {
@@ -139,24 +172,25 @@ RecordCounts write_records(network* nw, std::FILE* out)
     counts.flipflops = has_flipflops(nw);
     write_declarations(counts, out);
 
+    const int limit = counter_limit(nw);
     if (counts.shadows > 0) {
-        open_table(counts.flipflops ? "Net shadows: Next, Prev (shadow numbers, -1 for none), routine,\n"
-                                      "   gate (a monitor shadow's: the output's value; a flip-flop's: its\n"
-                                      "   pin record), driver (-1 for none)"
-                                    : "Net shadows: Next, Prev (shadow numbers, -1 for none), routine,\n"
-                                      "   gate (a monitor shadow's: the output's value), driver (-1 for none)",
-                   "Ninit", out);
-        for (const net* n : nw->netlist) write_net_shadows(n, out);
-        close_table(out);
+        Rows rows(limit, counts.flipflops);
+        for (const net* n : nw->netlist) add_net_shadows(n, rows);
+        write_table(counts.flipflops ? "Net shadows: Next, Prev (shadow numbers, -1 for none), routine,\n"
+                                       "   gate (a monitor shadow's: the output's value; a flip-flop's: its\n"
+                                       "   pin record), driver (-1 for none)"
+                                     : "Net shadows: Next, Prev (shadow numbers, -1 for none), routine,\n"
+                                       "   gate (a monitor shadow's: the output's value), driver (-1 for none)",
+                    "Ninit", rows.numbers.size(), rows, out);
     }
     if (counts.gates > 0) {
-        open_table("Gate shadows: Begin, End (shadow numbers), Up, Down, Schedule\n"
-                   "   (routines), level, output value",
-                   "Ginit", out);
+        Rows rows(limit, counts.flipflops);
         // Flip-flops have records of their own.
         for (const gate* g : nw->gatelist)
-            if (!is_flipflop_gate(g)) write_gate_shadow(g, out);
-        close_table(out);
+            if (!is_flipflop_gate(g)) add_gate_shadow(g, rows);
+        write_table("Gate shadows: Begin, End (shadow numbers), Up, Down, Schedule\n"
+                    "   (routines), level, output value",
+                    "Ginit", rows.numbers.size(), rows, out);
     }
     if (counts.outputs > 0) {
         open_table("Monitor shadows of the primary outputs", "Oinit", out);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cgen/ctext.h"
+#include "cgen/number_text.h"
 #include "cgen/pieces.h"
 #include "cgen/vectorio.h"
 #include "model/globals.h"
@@ -109,24 +110,27 @@ std::vector<const BitOp*> table_order(const BitPlan& plan)
 }
 
 // Runs of operations with one head: the head, the run's length, then each
-// operation's output word and input words.
+// operation's output word and input words, as table text that bp_start
+// decodes.
 void write_table_code(const BitPlan& plan, std::FILE* out)
 {
-    std::fprintf(out, "static uint64_t bp_w[%d];\nstatic const uint32_t bp_code[] = {\n", std::max(plan.words, 1));
-    if (plan.ops.empty()) std::fputs("   8, 1, 0, 0\n", out);  // copies word 0 onto itself
+    std::vector<std::uint32_t> code;
+    if (plan.ops.empty()) code = {8, 1, 0, 0};  // copies word 0 onto itself
     const std::vector<const BitOp*> order = table_order(plan);
     for (std::size_t i = 0; i < order.size();) {
         const unsigned head = op_head(*order[i]);
         std::size_t end = i;
         while (end < order.size() && op_head(*order[end]) == head) ++end;
-        std::fprintf(out, "   %u,%zu,\n", head, end - i);
+        code.push_back(head);
+        code.push_back(static_cast<std::uint32_t>(end - i));
         for (; i < end; ++i) {
-            std::string text = "   " + std::to_string(order[i]->out);
-            for (int w : order[i]->in) text += "," + std::to_string(w);
-            std::fputs((text + ",\n").c_str(), out);
+            code.push_back(static_cast<std::uint32_t>(order[i]->out));
+            for (int w : order[i]->in) code.push_back(static_cast<std::uint32_t>(w));
         }
     }
-    std::fputs("};\n", out);
+    std::fprintf(out, "static uint64_t bp_w[%d];\n#define BP_CODE_SIZE %zu\nstatic uint32_t bp_code[BP_CODE_SIZE];\n",
+                 std::max(plan.words, 1), code.size());
+    cgen::write_number_text(out, "bp_code_text", code);
     std::fputs(runtime::bit_table_loop, out);
 }
 
@@ -153,6 +157,7 @@ void write_bit_network(const BitPlan& plan, BitCode form, std::FILE* out)
     else
         write_table_code(plan, out);
     cgen::FunctionPieces start(out, "bp_start");
+    if (form == BitCode::table) std::fputs("   bp_decode();\n", start.statement());
     for (int w : plan.all_ones) std::fprintf(start.statement(), "   %s = ~(uint64_t)0;\n", word(w, form).c_str());
     start.finish();
 }

@@ -2,11 +2,14 @@
    vector, so one pass over the gates simulates 64 vectors.
 
    bit_table_loop: the gates as an operation table, for circuits too large
-   for straight code. Needs bp_code[] (runs of operations with one head:
-   the head, with the operator in bits 0-1 (copy, and, or, xor),
+   for straight code. Needs bp_code[BP_CODE_SIZE] and its text
+   bp_code_text (table_text.c's text_numbers decodes it), the net words
+   bp_w[]. The table: runs of operations with
+   one head: the head, with the operator in bits 0-1 (copy, and, or, xor),
    complement in bit 2 and the input count from bit 3; the run's length;
-   per operation the output word and the input words) and the net words
-   bp_w[]. Provides bp_evaluate.
+   per operation the output word and the input words. Provides bp_decode
+   (the table from its text, called before the first pass) and
+   bp_evaluate.
 
    bit_word_pass: the batch's input bits and the pass over them. Needs
    batch_loop.c, BATCH_INPUTS, bp_in[] and bp_out[] (pointers to the input
@@ -20,8 +23,17 @@
 #ifndef BATCH_INPUTS
 #error "bit_parallel.c needs BATCH_INPUTS"
 #endif
+#ifndef CKT_TABLE_TEXT
+#error "bit_parallel.c decodes its operation table with table_text.c: include it first"
+#endif
 
 /* @text bit_table_loop */
+
+/* The table from its text. */
+static void bp_decode(void)
+{
+   text_numbers(bp_code_text, bp_code, BP_CODE_SIZE, 0);
+}
 
 /* A run of two-input operations of one kind, without a branch per
    operation. */
@@ -35,7 +47,7 @@
 static void bp_evaluate(void)
 {
    const uint32_t *c = bp_code;
-   const uint32_t *end = bp_code + sizeof bp_code / sizeof bp_code[0];
+   const uint32_t *end = bp_code + BP_CODE_SIZE;
    while (c < end)
    {
       uint32_t head = c[0], count = c[1], n = head >> 3, k, j;

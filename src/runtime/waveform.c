@@ -4,7 +4,7 @@
 
    Needs from the generated part before it:
      VCD_SIGNALS        the number of signals
-     vcd_signals[]      per signal at least its width (bits)
+     vcd_width[]        per signal its width in bits (vcd_sample sets it)
      vcd_now[], vcd_last[]  unsigned long per signal: this vector's values,
                         the last ones written
      vcd_time (long), vcd_file (FILE *), vcd_header (the declarations)
@@ -31,7 +31,7 @@
 static void vcd_value(int i)
 {
    unsigned long v = vcd_now[i];
-   int b = vcd_signals[i].width - 1;
+   int b = vcd_width[i] - 1;
 
    if (b == 0)
    {

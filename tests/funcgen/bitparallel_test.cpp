@@ -75,6 +75,26 @@ TEST_F(BitParallel, BothCodeFormsMatchTheReference)
     EXPECT_EQ(dumps[1], dumps[0]);
 }
 
+// The table's text holds word numbers of one to five characters: a circuit
+// of more than 65 536 words decodes to the same operations.
+TEST_F(BitParallel, LargeTableMatchesTheReference)
+{
+    network* nw = random_gates(5, 12, 70000);
+    std::optional<funcgen::BitPlan> plan = funcgen::plan_bit_parallel(nw);
+    ASSERT_TRUE(plan.has_value());
+    ASSERT_EQ(funcgen::code_form(*plan), BitCode::table);
+    refeval::Expected expected = refeval::expect(nw, refeval::test_vectors(12, 50, 6));
+    std::string text = capture([&](std::FILE* f) {
+        cgen::write_vector_io(f, nw);
+        funcgen::write_bit_network(*plan, BitCode::table, f);
+        funcgen::write_bit_main(nw, *plan, BitCode::table, f, {});
+    });
+    EXPECT_EQ(text.find("bp_code[] = {"), std::string::npos);  // no initializer per number
+    BuiltSim sim = compile_c(text, {"gcc", "-O2", "-std=gnu99", "-Werror=implicit-function-declaration"});
+    ASSERT_EQ(sim.compile.status, 0) << sim.compile.err;
+    EXPECT_EQ(sim.run(expected.input).out, expected.output);
+}
+
 TEST_F(BitParallel, TakesOnlyOneBitSingleOutputSimpleGates)
 {
     const struct {

@@ -24,6 +24,7 @@ static void vcd_close(void) {}
 #include "vector_check.c"
 #include "vector_io.c"
 #include "batch_loop.c"
+#include "table_text.c"
 #include "bit_parallel.c"
 #define VCD_USAGE "[--vcd FILE] [--threads N] < VECTORS"
 #include "batch_workers.c"

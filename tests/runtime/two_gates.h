@@ -8,10 +8,13 @@
 #define BATCH_PRINT 1
 
 static uint64_t bp_w[4];
-static const uint32_t bp_code[] = {
-   1 | 2 << 3, 1, 2, 0, 1,      /* a run of one and */
-   3 | 4 | 2 << 3, 1, 3, 0, 1,  /* a run of one xor, complemented */
-};
+#define BP_CODE_SIZE 10
+static uint32_t bp_code[BP_CODE_SIZE];
+/* four bits a character, the lowest first, lower case where more follow */
+static const char bp_code_text[] =
+   "bB" "B" "C" "A" "B"  /* a run of one and: 1 | 2 << 3, 1, 2, 0, 1 */
+   "hB" "B" "D" "A" "B"; /* a run of one xor, complemented: 3 | 4 | 2 << 3, 1, 3, 0, 1 */
 static uint64_t *const bp_in[2] = {&bp_w[0], &bp_w[1]};
 static uint64_t *const bp_out[2] = {&bp_w[2], &bp_w[3]};
-static void bp_start(void) {}
+static void bp_decode(void);
+static void bp_start(void) { bp_decode(); }

@@ -10,10 +10,7 @@ static const unsigned char vchk_width[VCHK_INPUTS + 1] = {1, 0};
 #include "vector_check.c"
 
 #define VCD_SIGNALS 95
-static struct
-{
-   int width;
-} vcd_signals[VCD_SIGNALS];
+static unsigned char vcd_width[VCD_SIGNALS];
 static unsigned long vcd_now[VCD_SIGNALS], vcd_last[VCD_SIGNALS], values[VCD_SIGNALS];
 static long vcd_time;
 static FILE *vcd_file;
@@ -41,8 +38,8 @@ int main(void)
    (void)vchk_crlf;
    CHECK(fd >= 0);
    close(fd);
-   for (i = 0; i < VCD_SIGNALS; i++) vcd_signals[i].width = 1;
-   vcd_signals[1].width = 6;
+   for (i = 0; i < VCD_SIGNALS; i++) vcd_width[i] = 1;
+   vcd_width[1] = 6;
    values[1] = 5;
    vcd_open(3, argv);
    vcd_dump();

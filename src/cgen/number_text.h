@@ -1,0 +1,24 @@
+// Large number tables of the generated C as string literals (the run-time
+// decoder is text_numbers in the run-time file table_text.c): a C compiler
+// reads a million numbers as text in a fraction of the time and memory it
+// takes for as many initializers.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace cgen {
+
+// One number in the table text: four bits per character, the lowest first,
+// 'a' to 'p' where more follow and 'A' to 'P' for the last.
+void append_number_text(std::string& text, std::uint32_t v);
+
+// `static const char NAME[] =` the numbers, each plus `bias`, as string
+// literals of about 100 characters a line; preceded by the decoder, which
+// a simulator holds once whichever tables it has.
+void write_number_text(std::FILE* out, const char* name, const std::vector<std::uint32_t>& numbers,
+                       std::uint32_t bias = 0);
+
+}  // namespace cgen
