@@ -4,6 +4,12 @@
   gen_flat.py N [SEED]          the circuit description
   gen_flat.py --bench N [SEED]  the same netlist as an ISCAS .bench file
                                 (for tools/bench2v, Icarus and Verilator)
+  gen_flat.py --evaluate N [SEED] < VECTORS
+                                the output line of every vector line (32
+                                fields 0 or 1), computed here gate by gate
+                                as an evaluation independent of the
+                                simulators (all vectors at once, one bit
+                                each in Python integers)
 
 Gate k reads the previous gate's output and one earlier signal chosen by a
 seeded generator, so every signal is used and the network is acyclic."""
@@ -41,14 +47,37 @@ def write_bench(out, n, seed):
         out.write(f"{y} = {kind.upper()}({a}, {b})\n")
 
 
+def evaluate(out, n, seed):
+    rows = [line.split() for line in sys.stdin if line.strip() and not line.startswith("*")]
+    count = len(rows)
+    mask = (1 << count) - 1
+    value = {}
+    for k in range(INPUTS):
+        value[f"i{k}"] = sum(int(row[k]) << v for v, row in enumerate(rows))
+    ops = {
+        "nand": lambda a, b: ~(a & b) & mask,
+        "nor": lambda a, b: ~(a | b) & mask,
+        "and": lambda a, b: a & b,
+        "or": lambda a, b: a | b,
+        "xor": lambda a, b: a ^ b,
+    }
+    nets = []  # net k's value; the inputs stay in `value`
+    for kind, a, b, _ in gates(n, seed):
+        x = nets[-1] if a[0] == "n" else value[a]
+        y = nets[int(b[1:])] if b[0] == "n" else value[b]
+        nets.append(ops[kind](x, y))
+    last = nets[-1]
+    out.write("".join(f"{last >> v & 1}\n" for v in range(count)))
+
+
 def main():
     args = sys.argv[1:]
-    bench = args[:1] == ["--bench"]
-    if bench:
+    mode = args[0] if args[:1] in (["--bench"], ["--evaluate"]) else ""
+    if mode:
         args = args[1:]
     n = int(args[0])
     seed = int(args[1]) if len(args) > 1 else 1
-    (write_bench if bench else write_description)(sys.stdout, n, seed)
+    {"--bench": write_bench, "--evaluate": evaluate, "": write_description}[mode](sys.stdout, n, seed)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,8 @@
 # hand-written figures of the other benchmarks (build.md, sequential.md,
 # faults.md, testgen.md), the EPFL section that bench/epfl_bench.sh keeps in
 # epfl.md, the threads section that bench/threads_bench.sh keeps in
-# threads.md, and the reading of the figures (analysis.md).
+# threads.md, the section of -O builds at scale (fast_scale.md, by
+# bench/fast_scale_bench.sh) and the reading of the figures (analysis.md).
 #
 #   page.sh REPORT DATE COMMAND SIMULATORS VECTORS REPEAT
 set -euo pipefail
@@ -50,7 +51,7 @@ echo "with \`tools/runstat\` so that other load on the machine does not count."
 echo
 cat "$report"
 # Hand-written sections of figures that this script does not measure.
-for part in build sequential faults testgen epfl threads; do
+for part in build fast_scale sequential faults testgen epfl threads; do
     if [ -s "$here/$part.md" ]; then
         cat "$here/$part.md"
     fi

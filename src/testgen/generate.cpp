@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <thread>
 
 #include "testgen/compact.h"
 #include "testgen/necessary.h"
@@ -217,14 +219,33 @@ Generated generate(const Circuit& c, const Collapsed& classes, const Settings& s
     Generated best = first.run(start);
     long work = first.work();
     auto aborted = [](const Generated& g) { return std::count(g.outcome.begin(), g.outcome.end(), Outcome::aborted); };
-    Settings other = settings;
-    for (int k = 1; k < max_runs && work + work / k < restart_work; ++k) {
-        other.seed = settings.seed + static_cast<unsigned long>(k);
-        Run again(c, classes, other);
-        Generated g = again.run(start);
-        work += again.work();
-        if (aborted(g) < aborted(best) || (aborted(g) == aborted(best) && g.vectors.size() < best.vectors.size()))
-            best = std::move(g);
+    const int threads = settings.threads > 0 ? settings.threads
+                                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // Run k (seed + k) follows while the runs before it did little work.
+    // With threads the next runs go at once, and those the rule does not
+    // reach are dropped: the result is one thread's.
+    int k = 1;
+    while (k < max_runs && work + work / k < restart_work) {
+        const int batch = std::min(threads, max_runs - k);
+        std::vector<std::optional<Generated>> results(static_cast<std::size_t>(batch));
+        std::vector<long> works(static_cast<std::size_t>(batch), 0);
+        auto run_one = [&](int j) {
+            Settings other = settings;
+            other.seed = settings.seed + static_cast<unsigned long>(k + j);
+            Run again(c, classes, other);
+            results[static_cast<std::size_t>(j)] = again.run(start);
+            works[static_cast<std::size_t>(j)] = again.work();
+        };
+        std::vector<std::thread> helpers;
+        for (int j = 1; j < batch; ++j) helpers.emplace_back(run_one, j);
+        run_one(0);
+        for (std::thread& t : helpers) t.join();
+        for (int j = 0; j < batch && k < max_runs && work + work / k < restart_work; ++j, ++k) {
+            Generated& g = *results[static_cast<std::size_t>(j)];
+            work += works[static_cast<std::size_t>(j)];
+            if (aborted(g) < aborted(best) || (aborted(g) == aborted(best) && g.vectors.size() < best.vectors.size()))
+                best = std::move(g);
+        }
     }
     return best;
 }

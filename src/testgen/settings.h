@@ -13,6 +13,7 @@ struct Settings {
     long fill = 20;                    // --fill N: further classes that may fail in a row on one vector
     bool random_phase = false;         // --random: random vectors first (faster, larger sets)
     bool stil = false;                 // --stil: STIL patterns for a combinational circuit too
+    int threads = 1;                   // --threads N: runs at once (0: every core); the result is one thread's
     std::vector<std::string> merge;    // --merge FILE: start from these vectors, no random phase
 };
 

@@ -176,15 +176,20 @@ TEST_F(TestGeneration, UntestableFaultsSurviveEveryInputCombination)
 }
 
 // No vector can go without losing a detected fault, and the same input
-// gives the same vectors.
+// gives the same vectors, with threads too (c432 takes several runs, of
+// which three at once leave some unused).
 TEST_F(TestGeneration, CompactedSetHasNoRemovableVectorAndIsRepeatable)
 {
     std::string text = convert(ISCAS_DIR "/c432.bench");
-    std::string dir, again;
+    std::string dir, again, threaded;
     std::string report = generate(text, dir);
     generate(text, again);
+    std::string threaded_report = generate(text, threaded, {"-A", "--threads", "3"});
     std::string file = read_file(dir + "/t.vec");
     EXPECT_EQ(read_file(again + "/t.vec"), file);
+    EXPECT_EQ(read_file(threaded + "/t.vec"), file);
+    auto without_cpu = [](const std::string& text) { return text.substr(0, text.find("CPU seconds")); };
+    EXPECT_EQ(without_cpu(threaded_report), without_cpu(report));
     Lines vectors;
     for (const std::string& line : lines_of(file))
         if (!line.empty() && line[0] != '*') vectors.push_back(line);
@@ -306,6 +311,7 @@ TEST_F(TestGeneration, OptionValuesOutOfRangeGiveTheUsage)
     const std::vector<std::vector<std::string>> bad = {
         {"-A", "--slice", "5/4"}, {"-A", "--slice", "0/3"}, {"-A", "--slice", "2"},  {"-A", "--conflicts", "-1"},
         {"-A", "--fill", "x"},    {"-A", "--seed", "-3"},   {"-A", "--bogus"},       {"-A", "--slice"},
+        {"-A", "--threads", "-1"}, {"-A", "--threads", "two"},
     };
     for (const auto& options : bad) {
         RunResult r;

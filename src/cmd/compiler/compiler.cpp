@@ -71,7 +71,7 @@ Status check_test_options(RunContext& run)
     if (reason.empty() && run.options.tests && !run.options.has_input) reason = "-A needs a file name";
     if (reason.empty()) return go_on();
     return stop(2, reason +
-                       "\nusage: cktfunc -A [--slice K/N] [--conflicts N] [--seed N] [--fill N] [--random] [--stil] "
+                       "\nusage: cktfunc -A [--slice K/N] [--conflicts N] [--seed N] [--fill N] [--random] [--stil] [--threads N] "
                        "[--merge FILE]... FILE\n");
 }
 

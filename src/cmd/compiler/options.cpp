@@ -12,7 +12,7 @@ namespace {
 
 bool is_test_option(const std::string& word)
 {
-    for (const char* name : {"--slice", "--merge", "--conflicts", "--seed", "--fill", "--random", "--stil"})
+    for (const char* name : {"--slice", "--merge", "--conflicts", "--seed", "--fill", "--random", "--stil", "--threads"})
         if (word == name) return true;
     return false;
 }
@@ -57,7 +57,10 @@ bool long_option(int argc, char** argv, int& i, Options& options)
     } else {
         long v = number_at_least(value, 0);
         good = v >= 0;
-        if (name == "--seed")
+        if (name == "--threads") {
+            good = v >= 0 && v <= 4096;
+            s.threads = static_cast<int>(v);
+        } else if (name == "--seed")
             s.seed = static_cast<unsigned long>(v);
         else
             (name == "--fill" ? s.fill : s.conflicts) = v;
@@ -128,6 +131,7 @@ std::vector<std::string> option_lines(const ProgramTraits& traits)
         lines.push_back("--fill N       -A: further faults tried per vector");
         lines.push_back("--random       -A: start with a phase of random vectors");
         lines.push_back("--stil         -A: also write the test set as STIL");
+        lines.push_back("--threads N    -A: generation runs at once (0: every core); same result");
     }
     lines.push_back("--output NAME  name the C file NAME.c and the simulator NAME");
     lines.push_back("--help         print this help and exit");
