@@ -93,6 +93,26 @@ TEST(Compile, FastModeOptimisesLast)
               (std::vector<std::string>{"gcc", "adder.c", "-o", "adder", "-O2"}));
 }
 
+// Ten million gates pass the 2 GiB of static data that x86-64's default
+// code model addresses: the compile command then asks for the medium model,
+// unless CC names the compiler (it may not take the word).
+TEST(Compile, LargeDataTakesTheMediumCodeModel)
+{
+    unsetenv("CC");
+    unsetenv("LIBDRIVER");
+    select_program(Program::event);
+    EXPECT_FALSE(needs_large_data(1000000, 1000032));
+#if defined(__x86_64__)
+    EXPECT_TRUE(needs_large_data(10000000, 10000032));
+#endif
+    EXPECT_EQ(compile_words(program(), "big.c", "big", true, true),
+              (std::vector<std::string>{"gcc", "big.c", "-o", "big", "-O2", "-mcmodel=medium"}));
+    setenv("CC", "tcc", 1);
+    EXPECT_EQ(compile_words(program(), "big.c", "big", true, true),
+              (std::vector<std::string>{"tcc", "big.c", "-o", "big", "-O2"}));
+    unsetenv("CC");
+}
+
 // This test program runs from build/tests: files there are found through
 // the executable, whatever the current folder; anything else is not.
 TEST(SelfPath, FilesBesideTheRunningProgram)

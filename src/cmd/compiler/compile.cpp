@@ -48,8 +48,20 @@ void append_words(std::vector<std::string>& words, const std::string& text)
 }
 }  // namespace
 
+bool needs_large_data(std::size_t gates, std::size_t nets)
+{
+#if defined(__x86_64__)
+    // The threaded code's records take about 150 bytes per gate and net.
+    return gates + nets > 8000000;
+#else
+    (void)gates;
+    (void)nets;
+    return false;
+#endif
+}
+
 std::vector<std::string> compile_words(const ProgramTraits& traits, const std::string& cfile,
-                                       const std::string& base, bool optimise)
+                                       const std::string& base, bool optimise, bool large_data)
 {
     std::vector<std::string> words;
     append_words(words, compiler_text(traits));
@@ -62,6 +74,8 @@ std::vector<std::string> compile_words(const ProgramTraits& traits, const std::s
     words.push_back("-o");
     words.push_back(base);
     if (optimise) words.push_back(optimise_word);
+    // Objects over 64 KiB go to the large data sections, addressed in 64 bits.
+    if (large_data && !std::getenv("CC")) words.push_back("-mcmodel=medium");
     return words;
 }
 

@@ -235,7 +235,9 @@ Status compile_c_file(RunContext& run)
 {
     if (run.cfile.empty()) return go_on();
     if (run.options.preprocess) std::fputs("Doing C compilation\n", stderr);
-    if (!run_command(compile_words(program(), run.cfile, run.base, run.fast))) return stop(100, "C compilation failed\n");
+    const bool large = run.top && needs_large_data(run.top->gatelist.size(), run.top->netlist.size());
+    if (!run_command(compile_words(program(), run.cfile, run.base, run.fast, large)))
+        return stop(100, "C compilation failed\n");
     return go_on();
 }
 
