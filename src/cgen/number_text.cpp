@@ -13,10 +13,11 @@ void append_number_text(std::string& text, std::uint32_t v)
     text += static_cast<char>('A' + v);
 }
 
+void write_number_decoder(std::FILE* out) { std::fputs(runtime::table_text, out); }
+
 void write_number_text(std::FILE* out, const char* name, const std::vector<std::uint32_t>& numbers,
                        std::uint32_t bias)
 {
-    std::fputs(runtime::table_text, out);
     std::fprintf(out, "static const char %s[] =\n", name);
     std::string line;
     for (std::uint32_t v : numbers) {

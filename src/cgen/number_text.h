@@ -15,9 +15,12 @@ namespace cgen {
 // 'a' to 'p' where more follow and 'A' to 'P' for the last.
 void append_number_text(std::string& text, std::uint32_t v);
 
+// The decoder, text_numbers: before the first table of a part of the C
+// file (a guard keeps one copy where several parts write it).
+void write_number_decoder(std::FILE* out);
+
 // `static const char NAME[] =` the numbers, each plus `bias`, as string
-// literals of about 100 characters a line; preceded by the decoder, which
-// a simulator holds once whichever tables it has.
+// literals of about 100 characters a line.
 void write_number_text(std::FILE* out, const char* name, const std::vector<std::uint32_t>& numbers,
                        std::uint32_t bias = 0);
 

@@ -202,6 +202,7 @@ void write_tables(std::FILE* out, std::string_view program, std::string_view top
     }
     std::fputs("   {0,0,0,0,0}\n};\n", out);
     std::fputs("static unsigned int vcd_index[VCD_SIGNALS+1];\n", out);
+    write_number_decoder(out);
     write_number_text(out, "vcd_index_text", index);
     std::fputs("static const char vcd_header[] =\n", out);
     write_literal_lines(out, vcd_header(program, top, signals));

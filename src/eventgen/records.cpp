@@ -173,6 +173,7 @@ RecordCounts write_records(network* nw, std::FILE* out)
     write_declarations(counts, out);
 
     const int limit = counter_limit(nw);
+    if (counts.shadows > 0 || counts.gates > 0) cgen::write_number_decoder(out);
     if (counts.shadows > 0) {
         Rows rows(limit, counts.flipflops);
         for (const net* n : nw->netlist) add_net_shadows(n, rows);

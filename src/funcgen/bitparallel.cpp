@@ -130,6 +130,7 @@ void write_table_code(const BitPlan& plan, std::FILE* out)
     }
     std::fprintf(out, "static uint64_t bp_w[%d];\n#define BP_CODE_SIZE %zu\nstatic uint32_t bp_code[BP_CODE_SIZE];\n",
                  std::max(plan.words, 1), code.size());
+    cgen::write_number_decoder(out);
     cgen::write_number_text(out, "bp_code_text", code);
     std::fputs(runtime::bit_table_loop, out);
 }

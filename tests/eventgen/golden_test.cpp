@@ -8,6 +8,7 @@
 #include "eventgen/eventgen.h"
 #include "model/globals.h"
 #include "model/program.h"
+#include "runtime/text.h"
 #include "support/capture.h"
 #include "support/netbuild.h"
 
@@ -57,7 +58,7 @@ enum Routine
 
 // a is read by the inverter (N0); y is the output's monitor shadow (N1),
 // starting at 1 and driven by G0, which sits on level 1.
-const char* const records = R"(/* The records: net shadows N, gate shadows G, level trailers T, the
+const char* const records_head = R"(/* The records: net shadows N, gate shadows G, level trailers T, the
    heads of the level lists and the primary outputs' monitor shadows */
 NSHADOW N[2];
 GSHADOW G[1];
@@ -65,19 +66,21 @@ NSHADOW T[2];
 NSHADOW *Head[2];
 NSHADOW *Outputs[1];
 
-/* Net shadows: Next, Prev (shadow numbers, -1 for none), routine,
+)";
+
+// The tables as text, each number plus 1, four bits a character: Ninit
+// -1,-1,R_NOT,0,-1 and -1,-1,R_MONITOR1,1,0; Ginit 1,1,R_NONE,R_NONE,
+// R_QUEUE,1,1 (R_NOT is 33, R_MONITOR1 30, R_QUEUE 27).
+const char* const records_tables = R"(/* Net shadows: Next, Prev (shadow numbers, -1 for none), routine,
    gate (a monitor shadow's: the output's value), driver (-1 for none) */
-static const int Ninit[] =
-{
--1,-1,R_NOT,0,-1,
--1,-1,R_MONITOR1,1,0,
-};
+static int Ninit[10];
+static const char Ninit_text[] =
+   "AAcCBAAApBCB";
 /* Gate shadows: Begin, End (shadow numbers), Up, Down, Schedule
    (routines), level, output value */
-static const int Ginit[] =
-{
-1,1,R_NONE,R_NONE,R_QUEUE,1,1,
-};
+static int Ginit[7];
+static const char Ginit_text[] =
+   "CCBBmBCC";
 /* Monitor shadows of the primary outputs */
 static const int Oinit[] =
 {
@@ -100,6 +103,7 @@ static void link_records(void *const *rtn)
       T[i].Driver = 0;
       Head[i] = &T[i];
    }
+   text_numbers(Ninit_text, (unsigned int *)Ninit, sizeof Ninit / sizeof Ninit[0], 1);
    for (i = 0, r = Ninit; i < 2; i++, r += 5)
    {
       N[i].Next = r[0] < 0 ? 0 : &N[r[0]];
@@ -115,6 +119,7 @@ static void link_records(void *const *rtn)
       }
       N[i].Driver = r[4] < 0 ? 0 : &G[r[4]];
    }
+   text_numbers(Ginit_text, (unsigned int *)Ginit, sizeof Ginit / sizeof Ginit[0], 1);
    for (i = 0, r = Ginit; i < 1; i++, r += 7)
    {
       G[i].Begin = r[0] < 0 ? 0 : &N[r[0]];
@@ -264,7 +269,7 @@ TEST(Golden, ThreadedCodeOfAnInverter)
     std::string text = capture([&](std::FILE* out) { eventgen::write_simulator(nw, out); });
     ASSERT_EQ(nw->cname.size(), 9u);
     EXPECT_EQ(nw->cname.substr(0, 3), "__C");
-    std::string expected = std::string(prologue) + records + "\nvoid " + nw->cname +
+    std::string expected = std::string(prologue) + records_head + runtime::table_text + records_tables + "\nvoid " + nw->cname +
                            function_head + middle_counters() + function_tail;
     EXPECT_EQ(text, expected);
 }
@@ -474,9 +479,11 @@ TEST(Golden, MainProgramOfTwoInputsAndThreeOutputs)
     ASSERT_GT(text.size(), expected.size());
     EXPECT_EQ(text.substr(text.size() - expected.size()), expected);
     const std::string support = text.substr(0, text.size() - expected.size());
-    EXPECT_NE(support.find("   {&New[0],3,1},\n   {&New[1],3,1},\n   {&G[0].Value,3,1},\n"
-                           "   {&G[1].Value,3,1},\n   {&G[2].Value,3,1},\n   {0,0,0}\n};\n"),
+    // Runs over one array each, the signals' element numbers as text.
+    EXPECT_NE(support.find("   {&New[0],sizeof New[0],2,3,1},\n   {&G[0].Value,sizeof G[0],3,3,1},\n"
+                           "   {0,0,0,0,0}\n};\n"),
               std::string::npos)
         << support;
+    EXPECT_NE(support.find("static const char vcd_index_text[] =\n   \"ABABC\";\n"), std::string::npos) << support;
 }
 }  // namespace

@@ -15,10 +15,72 @@ protected:
     void SetUp() override { reset_globals(); }
 };
 
-// Row `number` of the named record table (Ninit, Ginit, Oinit): its fields.
+// The routine names of the C file's enum Routine, by number.
+std::vector<std::string> routine_enum(const std::string& text)
+{
+    std::vector<std::string> names;
+    std::size_t at = text.find("enum Routine\n{\n");
+    if (at == std::string::npos) return names;
+    std::size_t end = text.find("};", at);
+    std::string name;
+    for (std::size_t i = text.find('{', at) + 1; i < end; ++i) {
+        char ch = text[i];
+        if (ch == ',' || ch == '\n' || ch == ' ') {
+            if (!name.empty()) names.push_back(name);
+            name.clear();
+        } else {
+            name += ch;
+        }
+    }
+    if (!name.empty()) names.push_back(name);
+    return names;
+}
+
+// The numbers of a table written as text (NAME_text: string literals,
+// four bits a character, the lowest first, lower case where more follow),
+// each less 1.
+std::vector<long> text_table(const std::string& text, const std::string& table)
+{
+    std::vector<long> numbers;
+    std::size_t at = text.find("static const char " + table + "_text[] =\n");
+    if (at == std::string::npos) return numbers;
+    std::size_t end = text.find(";\n", at);
+    long v = 0;
+    int shift = 0;
+    bool quoted = false;
+    for (std::size_t i = text.find('\n', at); i < end; ++i) {
+        char ch = text[i];
+        if (ch == '"') {
+            quoted = !quoted;
+        } else if (quoted && ch >= 'a' && ch <= 'p') {
+            v |= static_cast<long>(ch - 'a') << shift;
+            shift += 4;
+        } else if (quoted && ch >= 'A' && ch <= 'P') {
+            numbers.push_back((v | static_cast<long>(ch - 'A') << shift) - 1);
+            v = 0;
+            shift = 0;
+        }
+    }
+    return numbers;
+}
+
+// Row `number` of the named record table (Ninit, Ginit as text; Oinit,
+// Pinit, Finit as initializers): its fields, routines by their names.
 std::vector<std::string> row_of(const std::string& text, const std::string& table, int number)
 {
     std::vector<std::string> fields;
+    if (table == "Ninit" || table == "Ginit") {
+        const std::vector<long> numbers = text_table(text, table);
+        const std::vector<std::string> routines = routine_enum(text);
+        const std::size_t width = table == "Ninit" ? 5 : 7;
+        for (std::size_t k = 0; k < width && (number + 1) * width <= numbers.size(); ++k) {
+            long v = numbers[number * width + k];
+            bool routine = table == "Ninit" ? k == 2 : k >= 2 && k <= 4;
+            fields.push_back(routine && v >= 0 && v < static_cast<long>(routines.size()) ? routines[v]
+                                                                                           : std::to_string(v));
+        }
+        return fields;
+    }
     std::string head = "static const int " + table + "[] =\n{\n";
     std::size_t at = text.find(head);
     if (at == std::string::npos) return fields;
