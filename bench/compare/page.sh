@@ -51,7 +51,7 @@ echo "with \`tools/runstat\` so that other load on the machine does not count."
 echo
 cat "$report"
 # Hand-written sections of figures that this script does not measure.
-for part in build fast_scale sequential faults testgen epfl threads; do
+for part in build sequential faults testgen epfl threads fast_scale; do
     if [ -s "$here/$part.md" ]; then
         cat "$here/$part.md"
     fi
