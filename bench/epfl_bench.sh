@@ -37,11 +37,7 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
-if [ -z "$bin" ]; then
-    "$root/tools/install-deps.sh" --compare
-    "$root/tools/build.sh" programs runstat > /dev/null
-    bin="$root/build"
-fi
+programs_at "$bin" --compare
 epfl="$root/bench/epfl"
 [ -n "$circuits" ] || circuits=$(cd "$epfl" && ls -Sr *.blif | sed 's/\.blif$//' | tr '\n' ' ')
 work=$(mktemp -d "${TMPDIR:-/tmp}/epfl-bench.XXXXXX")

@@ -32,10 +32,7 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
-if [ -z "$bin" ]; then
-    "$root/tools/build.sh" programs runstat > /dev/null
-    bin="$root/build"
-fi
+programs_at "$bin"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

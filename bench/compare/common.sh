@@ -79,6 +79,19 @@ open(sys.argv[1], "w").write(page)
 PY
 }
 
+# programs_at DIR [--compare]: sets bin to DIR (a --build value), or, when
+# it is empty, builds the programs and runstat in build/ (with --compare,
+# after installing what the comparisons need) and sets bin to that.
+programs_at() {
+    if [ -n "$1" ]; then
+        bin=$1
+        return
+    fi
+    [ "${2:-}" = --compare ] && "$root/tools/install-deps.sh" --compare
+    "$root/tools/build.sh" programs runstat > /dev/null
+    bin="$root/build"
+}
+
 die() {
     echo "compare: $*" >&2
     exit 1

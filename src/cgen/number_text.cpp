@@ -1,8 +1,11 @@
 #include "cgen/number_text.h"
 
+#include <string>
+
 #include "runtime/text.h"
 
 namespace cgen {
+namespace {
 
 void append_number_text(std::string& text, std::uint32_t v)
 {
@@ -12,6 +15,8 @@ void append_number_text(std::string& text, std::uint32_t v)
     }
     text += static_cast<char>('A' + v);
 }
+
+}  // namespace
 
 void write_number_decoder(std::FILE* out) { std::fputs(runtime::table_text, out); }
 

@@ -6,21 +6,17 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <string>
 #include <vector>
 
 namespace cgen {
-
-// One number in the table text: four bits per character, the lowest first,
-// 'a' to 'p' where more follow and 'A' to 'P' for the last.
-void append_number_text(std::string& text, std::uint32_t v);
 
 // The decoder, text_numbers: before the first table of a part of the C
 // file (a guard keeps one copy where several parts write it).
 void write_number_decoder(std::FILE* out);
 
 // `static const char NAME[] =` the numbers, each plus `bias`, as string
-// literals of about 100 characters a line.
+// literals of about 100 characters a line: four bits a character, the
+// lowest first, 'a' to 'p' where more follow and 'A' to 'P' for the last.
 void write_number_text(std::FILE* out, const char* name, const std::vector<std::uint32_t>& numbers,
                        std::uint32_t bias = 0);
 

@@ -25,20 +25,26 @@ bool has_counter(int type) { return counts_zeros(type) || counts_ones(type); }
 // A record number in a table: -1 stands for none.
 constexpr int none = -1;
 
-// The rows of the record tables, and the routine numbers they use (the
-// enum Routine of the C file: R_NONE is 0, then routine_names in order).
-struct Rows {
-    std::vector<std::uint32_t> numbers;
-    std::unordered_map<std::string, int> routine;
+// The routine numbers of the enum Routine of the C file: R_NONE is 0,
+// then routine_names in order.
+struct RoutineNumbers {
+    std::unordered_map<std::string, int> number;
 
-    Rows(int limit, bool flipflops)
+    RoutineNumbers(int limit, bool flipflops)
     {
-        routine.emplace("NONE", 0);
+        number.emplace("NONE", 0);
         for (const std::string& name : routine_names(limit, flipflops))
-            routine.emplace(name, static_cast<int>(routine.size()));
+            number.emplace(name, static_cast<int>(number.size()));
     }
+};
+
+// The rows of one record table, routines by their numbers.
+struct Rows {
+    const RoutineNumbers& routines;
+    std::vector<std::uint32_t> numbers;
+
     void add(int v) { numbers.push_back(static_cast<std::uint32_t>(v)); }
-    void add_routine(const std::string& name) { add(routine.at(name)); }
+    void add_routine(const std::string& name) { add(routines.number.at(name)); }
 };
 
 void write_declarations(const RecordCounts& counts, std::FILE* out)
@@ -137,11 +143,11 @@ void add_gate_shadow(const gate* g, Rows& rows)
 
 void write_output_monitor(const net* n, std::FILE* out) { std::fprintf(out, "%d,\n", n->mark + n->input_count); }
 
-// A record table: its rows as text, decoded by link_records into the array
-// of `count` ints (-1 is written with 1 added).
-void write_table(const char* comment, const char* name, std::size_t count, const Rows& rows, std::FILE* out)
+// A record table: its rows as text, decoded by link_records into an array
+// of as many ints (-1 is written with 1 added).
+void write_table(const char* comment, const char* name, const Rows& rows, std::FILE* out)
 {
-    std::fprintf(out, "/* %s */\nstatic int %s[%zu];\n", comment, name, count);
+    std::fprintf(out, "/* %s */\nstatic int %s[%zu];\n", comment, name, rows.numbers.size());
     cgen::write_number_text(out, (std::string(name) + "_text").c_str(), rows.numbers, 1);
 }
 
@@ -172,26 +178,26 @@ RecordCounts write_records(network* nw, std::FILE* out)
     counts.flipflops = has_flipflops(nw);
     write_declarations(counts, out);
 
-    const int limit = counter_limit(nw);
+    const RoutineNumbers routines(counter_limit(nw), counts.flipflops);
     if (counts.shadows > 0 || counts.gates > 0) cgen::write_number_decoder(out);
     if (counts.shadows > 0) {
-        Rows rows(limit, counts.flipflops);
+        Rows rows{routines, {}};
         for (const net* n : nw->netlist) add_net_shadows(n, rows);
         write_table(counts.flipflops ? "Net shadows: Next, Prev (shadow numbers, -1 for none), routine,\n"
                                        "   gate (a monitor shadow's: the output's value; a flip-flop's: its\n"
                                        "   pin record), driver (-1 for none)"
                                      : "Net shadows: Next, Prev (shadow numbers, -1 for none), routine,\n"
                                        "   gate (a monitor shadow's: the output's value), driver (-1 for none)",
-                    "Ninit", rows.numbers.size(), rows, out);
+                    "Ninit", rows, out);
     }
     if (counts.gates > 0) {
-        Rows rows(limit, counts.flipflops);
+        Rows rows{routines, {}};
         // Flip-flops have records of their own.
         for (const gate* g : nw->gatelist)
             if (!is_flipflop_gate(g)) add_gate_shadow(g, rows);
         write_table("Gate shadows: Begin, End (shadow numbers), Up, Down, Schedule\n"
                     "   (routines), level, output value",
-                    "Ginit", rows.numbers.size(), rows, out);
+                    "Ginit", rows, out);
     }
     if (counts.outputs > 0) {
         open_table("Monitor shadows of the primary outputs", "Oinit", out);

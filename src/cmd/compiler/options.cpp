@@ -58,7 +58,7 @@ bool long_option(int argc, char** argv, int& i, Options& options)
         long v = number_at_least(value, 0);
         good = v >= 0;
         if (name == "--threads") {
-            good = v >= 0 && v <= 4096;
+            good = good && v <= 4096;
             s.threads = static_cast<int>(v);
         } else if (name == "--seed")
             s.seed = static_cast<unsigned long>(v);
