@@ -33,15 +33,20 @@ while [ $# -gt 0 ]; do
     shift
 done
 programs_at "$bin"
+wall_digits=3  # runs of a tenth of a second
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# fastest RUNS_VAR CMD...: the smallest wall seconds of three runs of CMD
-# (standard input and output as redirected by the caller's wrapper).
+# fastest RUNS_VAR OUTPUT CMD...: the smallest wall seconds of three runs of
+# CMD (standard input and output as redirected by the caller's wrapper).
+# OUTPUT is removed before each run: rewriting a file that exists makes the
+# file system write the old one's blocks back at the close, which is no
+# part of the simulator's work.
 fastest() {
-    local _var=$1 _best="" f_cpu f_wall f_mib _k
-    shift
+    local _var=$1 _out=$2 _best="" f_cpu f_wall f_mib _k
+    shift 2
     for _k in 1 2 3; do
+        rm -f "$_out"
         measured f_cpu f_wall f_mib 0 "$@"
         _best=$(awk -v a="$_best" -v b="$f_wall" 'BEGIN { print (a == "" || b + 0 < a + 0) ? b : a }')
     done
@@ -53,7 +58,7 @@ rows=()
 measure() {
     local label=$1 dir=$2 program=$3 vec=$4 count=$5 one="" wall n
     for n in $counts; do
-        fastest wall sh -c '"$1" --threads "$2" < "$3" > "$4"' sh "$program" "$n" "$vec" "$dir/out.$n"
+        fastest wall "$dir/out.$n" sh -c '"$1" --threads "$2" < "$3" > "$4"' sh "$program" "$n" "$vec" "$dir/out.$n"
         cmp -s "$dir/out.$n" "$dir/out.$(set -- $counts; echo "$1")" || die "$label: --threads $n printed other output"
         [ -n "$one" ] || one=$wall
         rows+=("| $label | $n | $wall | $(rate "$count" "$wall") | $(ratio "$one" "$wall") |")

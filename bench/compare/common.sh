@@ -16,7 +16,8 @@ timed() {
 
 # measured CPU_VAR WALL_VAR MIB_VAR LIMIT CMD...: runs CMD with a time limit
 # of LIMIT seconds (0: none); stores CPU seconds, wall seconds and peak
-# resident MiB. Returns CMD's status (124 after the time limit).
+# resident MiB. Returns CMD's status (124 after the time limit). Wall
+# seconds have $wall_digits decimals (default 2).
 measured() {
     local cpu_var=$1 wall_var=$2 mib_var=$3 limit=$4
     shift 4
@@ -26,7 +27,7 @@ measured() {
     read -r _wall _user _sys _kib < "$_stats"
     rm -f "$_stats"
     printf -v "$cpu_var" '%s' "$(awk -v u="$_user" -v s="$_sys" 'BEGIN { printf "%.3f", u + s }')"
-    printf -v "$wall_var" '%.2f' "$_wall"
+    printf -v "$wall_var" "%.${wall_digits:-2}f" "$_wall"
     printf -v "$mib_var" '%s' "$(awk -v k="$_kib" 'BEGIN { printf "%.0f", k / 1024 }')"
     return $_status
 }

@@ -170,6 +170,7 @@ void write_word_pass(const BitPlan& plan, BitCode form, std::FILE* out, const Co
     write_word_table("bp_in", plan.inputs, form, out);
     write_word_table("bp_out", plan.outputs, form, out);
     cgen::write_batch_loop(out);
+    std::fputs(runtime::bit_transpose, out);
     std::fputs(runtime::bit_word_pass, out);
 }
 

@@ -100,6 +100,7 @@ void write_fault_simulator(network* nw, std::FILE* out, const CodeOptions&)
     std::fputs("/* fault simulator: stuck-at faults on gate pins */\n", out);
     cgen::write_vector_io(out, nw);
     write_tables(plan, out);
+    std::fputs(runtime::bit_transpose, out);
     std::fputs(runtime::fault_simulator, out);
 }
 

@@ -1,9 +1,10 @@
 /* Worker processes for the bit-parallel simulator (--threads N): the main
-   process reads the input straight into memory it shares with N workers,
-   forked once the net words are set up, and cuts it into groups of lines
-   holding up to 16 batches of 64 vectors; each worker takes every N-th
-   group, reads its fields, checks them, evaluates its batches and writes
-   its output text (comment lines in place); the main process prints the
+   process maps an input file (or reads a pipe straight into memory it
+   shares with N workers, forked once the net words are set up) and cuts
+   it into groups of lines holding up to 16 batches of 64 vectors; each
+   worker takes every N-th group, reads its fields, checks them, evaluates
+   its batches, makes its output text (comment lines in place) and writes
+   it once the group before is written; the main process waits for the
    groups in input order and adds up the workers' vector-check counts, so
    the output and messages are those of one process. Processes rather
    than threads: the generated net words stay plain file-scope variables
@@ -75,6 +76,7 @@ static void bw_threads(int *argc, char **argv)
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -90,14 +92,28 @@ struct bw_slot
    sem_t ready, done;        /* posted by the main process, by the worker */
    sem_t chained;            /* posted by the worker when chain_* hold the
                                 state after the group (BW_CHAINED) */
+   sem_t turn;               /* posted when the group before is written */
+   int write_error;          /* errno of a failed write of the output */
    long first_vector;        /* number of the batch's first vector */
    int vectors;              /* vector lines in the group; -1: the worker stops */
    size_t in_len, out_len;
+   size_t map_at;            /* where the group's text begins in the mapped
+                                input; BW_IN_SLOT: it is in the slot */
    long check_count[3], check_first[3];
    char *in, *out;           /* the areas after the header */
    uint64_t *chain_bits;     /* per input, for the next group */
    uint32_t *chain_values;
 };
+
+#define BW_IN_SLOT ((size_t)-1)
+
+/* Input from a regular file is mapped before the workers start: the main
+   process only finds the lines' ends in it and each worker copies its
+   group's text into its slot, so the text is not copied twice and the
+   copying is shared out. */
+static const char *bw_map;  /* the input from the file offset on, or none */
+static size_t bw_map_len;
+static off_t bw_map_offset;  /* the file offset of bw_map[0] */
 
 static struct bw_slot **bw_slot_at;  /* the slots, in the shared area */
 static int bw_slot_count;            /* three per worker */
@@ -199,20 +215,45 @@ static void bw_process(struct bw_slot *s)
 }
 #endif
 
+/* Writes a group's output once the group before it is written, so that
+   the workers write the output in input order and the writing is shared
+   out too. A failed write is left to the main process (write_error). */
+static void bw_write_group(struct bw_slot *s, long group)
+{
+   size_t at = 0;
+   while (sem_wait(&s->turn) != 0)
+      ;
+   while (at < s->out_len)
+   {
+      ssize_t n = write(1, s->out + at, s->out_len - at);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0)
+      {
+         s->write_error = n < 0 ? errno : EIO;
+         break;
+      }
+      at += (size_t)n;
+   }
+   sem_post(&bw_slot(group + 1)->turn);
+}
+
 static void bw_work(int w)
 {
    long b;
+   signal(SIGPIPE, SIG_IGN);
    for (b = w;; b += bw_workers)
    {
       struct bw_slot *s = bw_slot(b);
       while (sem_wait(&s->ready) != 0)
          ;
       if (s->vectors < 0) _exit(0);
+      if (s->map_at != BW_IN_SLOT) memcpy(s->in, bw_map + s->map_at, s->in_len);
 #ifdef BW_CHAINED
       BW_CHAINED(s, b);
 #else
       bw_process(s);
 #endif
+      bw_write_group(s, b);
       sem_post(&s->done);
    }
 }
@@ -234,12 +275,18 @@ static void bw_wait_done(struct bw_slot *s)
    exit(1);
 }
 
-/* Prints a finished batch and adds its check counts to the run's. */
+/* Waits for a group to be written and adds its check counts to the run's.
+   Where the output is a closed pipe, the main process ends as one process
+   would have ended on writing to it. */
 static void bw_print(struct bw_slot *s)
 {
    int kind;
    bw_wait_done(s);
-   if (s->out_len) fwrite(s->out, 1, s->out_len, stdout);
+   if (s->write_error == EPIPE)
+   {
+      signal(SIGPIPE, SIG_DFL);
+      raise(SIGPIPE);
+   }
    for (kind = 0; kind < 3; kind++)
    {
       if (!s->check_count[kind]) continue;
@@ -292,7 +339,8 @@ static int bw_start(void)
       s->out = s->in + bw_in_cap;
       s->chain_bits = (uint64_t *)((char *)s + header + (bw_in_cap + bw_out_cap + 63) / 64 * 64);
       s->chain_values = (uint32_t *)(s->chain_bits + BATCH_INPUTS + 1);
-      if (sem_init(&s->ready, 1, 0) != 0 || sem_init(&s->done, 1, 0) != 0 || sem_init(&s->chained, 1, 0) != 0)
+      if (sem_init(&s->ready, 1, 0) != 0 || sem_init(&s->done, 1, 0) != 0 || sem_init(&s->chained, 1, 0) != 0 ||
+          sem_init(&s->turn, 1, k == 0) != 0)
          return 0;
       bw_slot_at[k] = s;
    }
@@ -320,6 +368,7 @@ static void bw_stop(long next, int started)
 static long bw_next, bw_printed, bw_vectors;
 static struct bw_slot *bw_filling;  /* the group being filled, or none */
 static size_t bw_scanned;           /* its text up to here is whole lines */
+static double bw_handed;            /* bytes of the groups handed over */
 
 static void bw_print_all(void)
 {
@@ -333,6 +382,8 @@ static void bw_new_group(const char *carry, size_t n)
    bw_filling = bw_slot(bw_next);
    bw_filling->first_vector = bw_vectors;
    bw_filling->vectors = 0;
+   bw_filling->map_at = BW_IN_SLOT;
+   bw_filling->write_error = 0;
    memmove(bw_filling->in, carry, n);
    bw_filling->in_len = n;
    bw_scanned = 0;
@@ -346,6 +397,7 @@ static void bw_hand_over(void)
    size_t rest = s->in_len - bw_scanned;
    if (bw_scanned == 0) return;
    s->in_len = bw_scanned;
+   bw_handed += (double)bw_scanned;
    sem_post(&s->ready);
    bw_next++;
    bw_new_group(s->in + bw_scanned, rest);
@@ -354,10 +406,9 @@ static void bw_hand_over(void)
 /* A line longer than a group holds: the rest of the run is this process's.
    The groups so far are printed, the workers stop, the state after the
    last group is taken over (BW_RESUME, for a chained simulator) and the
-   text not yet simulated goes back to the reader. */
-static void bw_hand_back(void)
+   text not yet simulated (n bytes at rest) goes back to the reader. */
+static void bw_hand_back(const char *rest, size_t n)
 {
-   struct bw_slot *s = bw_filling;
    bw_print_all();
 #ifdef BW_CHAINED
    if (bw_next > 0)
@@ -370,10 +421,91 @@ static void bw_hand_back(void)
 #endif
    bw_stop(bw_next, (int)bw_workers);
    vchk_vector = bw_vectors;
-   vin_buf = vio_grow(vin_buf, &vin_cap, s->in_len + (1 << 17));
-   memcpy(vin_buf, s->in, s->in_len);
-   vin_len = s->in_len;
+   vin_buf = vio_grow(vin_buf, &vin_cap, n + (1 << 17));
+   memcpy(vin_buf, rest, n);
+   vin_len = n;
    vin_pos = 0;
+}
+
+/* Maps standard input when it is a regular file with text after its
+   offset; bw_map stays null otherwise. */
+static void bw_map_input(void)
+{
+   struct stat st;
+   off_t at = lseek(0, 0, SEEK_CUR), page = (off_t)sysconf(_SC_PAGESIZE), from;
+   void *m;
+   if (at < 0 || page <= 0 || fstat(0, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= at) return;
+   from = at / page * page;
+   m = mmap(0, (size_t)(st.st_size - from), PROT_READ, MAP_PRIVATE, 0, from);
+   if (m == MAP_FAILED) return;
+   bw_map = (const char *)m + (at - from);
+   bw_map_len = (size_t)(st.st_size - at);
+   bw_map_offset = at;
+}
+
+/* The groups of a mapped input: as the reading loop below cuts them, from
+   the mapping. The file offset ends after the text taken (after "quit"
+   where it stops the run), as if it had been read. 1 when the input was
+   done; 0 when a line longer than a group holds hands the rest back, the
+   offset at its start. */
+static int bw_feed_mapped(void)
+{
+   const char *p = bw_map, *end = bw_map + bw_map_len;
+   for (;;)
+   {
+      struct bw_slot *s = bw_filling;
+      const char *start = p, *nl = 0;
+      int quit = 0;
+      while (s->vectors < 64 * BW_GROUP && (nl = (const char *)memchr(p, '\n', (size_t)(end - p))) != 0 &&
+             (size_t)(nl + 1 - start) <= bw_in_cap)
+      {
+         size_t len = (size_t)(nl - p);
+         int echo;
+         if (len > 0 && p[len - 1] == '\r') len--;
+         if (vin_first && p[0] == 'q' && p[1] == 'u' && p[2] == 'i' && p[3] == 't')
+         {
+            quit = 1;
+            break;
+         }
+         echo = len == 0 || p[0] == '*';
+         vin_first = !echo;
+         p = nl + 1;
+         if (!echo)
+         {
+            bw_vectors++;
+            s->vectors++;
+         }
+      }
+      if (p > start)
+      {
+         s->map_at = (size_t)(start - bw_map);
+         s->in_len = bw_scanned = (size_t)(p - start);
+         bw_hand_over();
+      }
+      if (quit || !nl)
+      {
+         lseek(0, bw_map_offset + (off_t)(quit ? nl + 1 - bw_map : end - bw_map), SEEK_SET);
+         return 1;
+      }
+      if (p == start)
+      {
+         lseek(0, bw_map_offset + (off_t)(p - bw_map), SEEK_SET);
+         bw_hand_back("", 0);
+         return 0;
+      }
+   }
+}
+
+/* How much to read into the group: about what its remaining vector lines
+   take at the input's bytes per vector so far, so that little of the next
+   group's text is read into it and moved over at the hand-over. */
+static size_t bw_read_size(const struct bw_slot *s)
+{
+   size_t room = bw_in_cap - s->in_len;
+   double want;
+   if (bw_vectors - s->vectors == 0) return room;
+   want = bw_handed / (double)(bw_vectors - s->vectors) * (double)(64 * BW_GROUP - s->vectors) + 4096.0;
+   return want < (double)room ? (size_t)want : room;
 }
 
 /* batch_run with the groups evaluated by the workers: 1 when it read the
@@ -384,6 +516,7 @@ static int bw_run(void)
    int w;
    pid_t main_pid = getpid();
    if (!bw_start()) return 0;
+   bw_map_input();
    fflush(stdout);
    for (w = 0; w < bw_workers; w++)
    {
@@ -403,6 +536,13 @@ static int bw_run(void)
       bw_pids[w] = pid;
    }
    bw_new_group("", 0);
+   if (bw_map)
+   {
+      if (!bw_feed_mapped()) return 0;
+      bw_print_all();
+      bw_stop(bw_next, (int)bw_workers);
+      return 1;
+   }
    for (;;)
    {
       struct bw_slot *s = bw_filling;
@@ -443,7 +583,7 @@ static int bw_run(void)
             bw_hand_over();
             continue;
          }
-         bw_hand_back();
+         bw_hand_back(s->in, s->in_len);
          return 0;
       }
       /* before a read that would wait, everything so far is printed */
@@ -455,7 +595,7 @@ static int bw_run(void)
          s = bw_filling;
       }
       do
-         got = read(0, s->in + s->in_len, bw_in_cap - s->in_len);
+         got = read(0, s->in + s->in_len, bw_read_size(s));
       while (got < 0 && errno == EINTR);
       if (got <= 0) break;
       s->in_len += (size_t)got;

@@ -12,7 +12,7 @@
    bp_evaluate.
 
    bit_word_pass: the batch's input bits and the pass over them. Needs
-   batch_loop.c, BATCH_INPUTS, bp_in[] and bp_out[] (pointers to the input
+   batch_loop.c, bit_transpose.c, BATCH_INPUTS, bp_in[] and bp_out[] (pointers to the input
    and output words), bp_evaluate. Provides bp_lanes, bp_fields,
    bp_word_pass. */
 #include <stdint.h>
@@ -22,6 +22,9 @@
 #endif
 #ifndef BATCH_INPUTS
 #error "bit_parallel.c needs BATCH_INPUTS"
+#endif
+#ifndef CKT_BIT_TRANSPOSE
+#error "bit_parallel.c turns bit rows into words with bit_transpose.c: include it first"
 #endif
 #ifndef CKT_TABLE_TEXT
 #error "bit_parallel.c decodes its operation table with table_text.c: include it first"
@@ -99,23 +102,6 @@ static uint32_t bp_fields[BATCH_INPUTS + 1];
 static uint64_t bp_rows[64][BP_ROW_WORDS + 1];
 static int bp_rows_taken;  /* whether this batch came in as rows (bit_main.c) */
 
-/* Transposes a 64 x 64 bit matrix: bit j of a[k] trades places with bit k
-   of a[j]. Six rounds, each swapping blocks half the size of the last:
-   the upper j bits of a[k] with the lower j bits of a[k + j]. */
-static void bp_transpose(uint64_t *a)
-{
-   uint64_t m = 0x00000000ffffffffULL;
-   int j, b, k;
-   for (j = 32; j != 0; j >>= 1, m ^= m << j)
-      for (b = 0; b < 64; b += 2 * j)
-         for (k = b; k < b + j; k++)
-         {
-            uint64_t t = ((a[k] >> j) ^ a[k + j]) & m;
-            a[k] ^= t << j;
-            a[k + j] ^= t;
-         }
-}
-
 /* The batch's rows into bp_lanes. */
 static void bp_rows_to_lanes(void)
 {
@@ -138,10 +124,11 @@ static void bp_rows_to_lanes(void)
 static void bp_print_lines(void)
 {
    uint64_t t[64];
-   int w, j, k;
+   unsigned w, j, n; /* unsigned: gcc -O2 then sees the loops end */
+   int k;
    for (w = 0; 64 * w < BATCH_OUTPUTS; w++)
    {
-      int n = BATCH_OUTPUTS - 64 * w < 64 ? BATCH_OUTPUTS - 64 * w : 64;
+      n = BATCH_OUTPUTS - 64 * w < 64 ? BATCH_OUTPUTS - 64 * w : 64;
       if (n < 16)
       {
          /* too few for the transposition to pay */

@@ -4,7 +4,7 @@
    from its gate through the nets it changes, in evaluation order.
    Circuits with flip-flops: 63 faulty machines and the fault-free one per
    word, a vector per step. --slice K/N takes faults K-1, K-1+N, ...;
-   --threads N reads on one thread while N - 1 share the faults.
+   --threads N: N threads share the faults while one more reads.
 
    Needs from the generated part before it:
      FS_NETS, FS_STATES, FS_OPS, FS_INPUTS, FS_OUTPUTS, FS_ONES, FS_FAULTS,
@@ -19,7 +19,7 @@
      per fault:      fs_fault_op (-1: not on a gate), fs_fault_slot (input
                      pin, or fs_count for the output), fs_fault_value,
                      fs_fault_name
-   and vector_io.c.
+   and vector_io.c and bit_transpose.c.
    Provides: main, which prints the report. */
 #include <stdint.h>
 #include <stdio.h>
@@ -30,6 +30,9 @@
 
 #ifndef CKT_RUNTIME_VECTOR_IO
 #error "fault_simulator.c reads through vector_io.c: include it first"
+#endif
+#ifndef CKT_BIT_TRANSPOSE
+#error "fault_simulator.c turns bit rows into words with bit_transpose.c: include it first"
 #endif
 #if !defined(FS_NETS) || !defined(FS_OPS) || !defined(FS_FAULTS) || !defined(FS_SEQUENTIAL)
 #error "fault_simulator.c needs the FS_ sizes and the circuit's tables defined before it"
@@ -91,16 +94,18 @@ static int fs_lanes(long first)
    return have - first < 64 ? (int)(have - first) : 64;
 }
 
-/* One thread's share of the work, faults first, first + step, ... of the
-   list, and the words it simulates them with. */
+/* One thread's share of the work and the words it simulates it with. */
 struct fs_worker
 {
-   int first, step;
+   int first, step;                  /* without flip-flops batches first,
+                                        first + step, ...; with, faults so */
    uint64_t *good, *bad;             /* FS_NETS words each */
    int *heap, heap_size;             /* the operations waiting, lowest first */
    unsigned char *queued;
    int *touched;
    uint64_t *keep, *set, *state;     /* the method with flip-flops */
+   char apart[128];                  /* keeps the threads' counters off one
+                                        cache line */
 };
 
 static void *fs_alloc(size_t size)
@@ -131,6 +136,29 @@ static uint64_t fs_gate(int o, const uint64_t *w, int forced, uint64_t value)
    return fs_invert[o] ? ~v : v;
 }
 
+/* The batch being read, a bit row per vector (input i at bit i % 64 of
+   word i / 64); its input words come from them by 64 x 64 transposition,
+   cheaper than setting a bit of every input's word per vector. */
+#define FS_ROW_WORDS ((FS_INPUTS + 63) / 64)
+static uint64_t fs_rows[64][FS_ROW_WORDS + 1];
+
+/* The first `count` rows into the input words of batch b. */
+static void fs_rows_to_words(long b, int count)
+{
+   uint64_t t[64], *words = fs_blocks[b / FS_BLOCK] + (size_t)(b % FS_BLOCK) * (FS_INPUTS + 1);
+   int w, k;
+   for (w = 0; w < FS_ROW_WORDS; w++)
+   {
+      int n = FS_INPUTS - 64 * w < 64 ? FS_INPUTS - 64 * w : 64;
+      for (k = 0; k < 64; k++) t[k] = k < count ? fs_rows[k][w] : 0;
+      bp_transpose(t);
+      for (k = 0; k < n; k++) words[64 * w + k] = t[k];
+   }
+}
+
+/* Reads the vectors; only the last bit of a field counts. A line of
+   one-bit fields is read in one pass (vin_bit_row), any other after the
+   checks, field by field. */
 static void fs_read_vectors(void)
 {
    size_t len;
@@ -138,7 +166,7 @@ static void fs_read_vectors(void)
    {
       char *line = vin_next(&len);
       const char *p;
-      uint64_t *words, lane;
+      uint64_t *row = fs_rows[fs_vector_count % 64];
       long b;
       int i, kind;
       if (!line)
@@ -146,7 +174,7 @@ static void fs_read_vectors(void)
          if (!vin_more()) break;
          continue;
       }
-      kind = vin_kind(line, len);
+      kind = vin_line_kind(line, len);
       if (kind == VIN_QUIT) break;
       if (kind == VIN_ECHO) continue;
       b = fs_vector_count / 64;
@@ -157,18 +185,23 @@ static void fs_read_vectors(void)
       }
       if (!fs_blocks[b / FS_BLOCK])
          fs_blocks[b / FS_BLOCK] = (uint64_t *)fs_alloc(sizeof(uint64_t) * FS_BLOCK * (FS_INPUTS + 1));
-      words = fs_blocks[b / FS_BLOCK] + (size_t)(b % FS_BLOCK) * (FS_INPUTS + 1);
-      lane = (uint64_t)1 << (fs_vector_count % 64);
-      p = line;
-      for (i = 0; i < FS_INPUTS; i++)
+      if (!vin_bit_row(line, len, row, FS_INPUTS))
       {
-         uint32_t v = 0;
-         if (p) p = vin_field(p, &v);
-         if (v & 1) words[i] |= lane;
+         vchk_line(line);
+         memset(row, 0, sizeof fs_rows[0]);
+         p = line;
+         for (i = 0; i < FS_INPUTS; i++)
+         {
+            uint32_t v = 0;
+            if (p) p = vin_field(p, &v);
+            row[i >> 6] |= (uint64_t)(v & 1) << (i & 63);
+         }
       }
       fs_vector_count++;
+      if (fs_vector_count % 64 == 0) fs_rows_to_words(b, 64);
       if (fs_overlap && fs_vector_count % 1024 == 0) fs_publish(0);
    }
+   if (fs_vector_count % 64) fs_rows_to_words(fs_vector_count / 64, (int)(fs_vector_count % 64));
    if (fs_overlap) fs_publish(1);
 }
 
@@ -252,29 +285,51 @@ static uint64_t fs_follow(struct fs_worker *wk, int f)
    return diff;
 }
 
+/* Fault f is detected by vector v: kept when no thread has found an
+   earlier one, so that the result does not depend on the threads' pace. */
+static void fs_detected(int f, long v)
+{
+   long old = __atomic_load_n(&fs_found[f], __ATOMIC_RELAXED);
+   while ((old < 0 || v < old) &&
+          !__atomic_compare_exchange_n(&fs_found[f], &old, v, 1, __ATOMIC_RELAXED, __ATOMIC_RELAXED))
+      ;
+}
+
+/* The first batches, where most faults are found, the threads share by
+   faults, each thread following its share through all of them; the later
+   batches by batches: each thread computes the fault-free words of its
+   batches once and follows there every fault no thread has found at an
+   earlier vector. Sharing every batch so would have the threads follow
+   nearly all faults at once through the first batches. */
+#define FS_SHARED_BATCHES 4
+
 static void fs_combinational(struct fs_worker *wk)
 {
-   long base;
+   long b;
    int i, o, f;
    wk->heap = (int *)fs_alloc(sizeof(int) * (FS_OPS + 1));
    wk->queued = (unsigned char *)fs_alloc(FS_OPS + 1);
    wk->touched = (int *)fs_alloc(sizeof(int) * (FS_OPS + 2));
    fs_start_words(wk->good);
-   for (base = 0;; base += 64)
+   for (b = 0;; b = b + 1 < FS_SHARED_BATCHES ? b + 1 : b < FS_SHARED_BATCHES ? b + 1 + wk->first : b + wk->step)
    {
-      int lanes = fs_lanes(base);
+      long base = 64 * b;
+      int lanes = fs_lanes(base), by_faults = b < FS_SHARED_BATCHES;
       uint64_t valid = lanes == 64 ? FS_ALL : (((uint64_t)1 << lanes) - 1);
-      const uint64_t *words = lanes ? fs_batch(base / 64) : 0;
+      const uint64_t *words = lanes ? fs_batch(b) : 0;
       if (!lanes) break;
       for (i = 0; i < FS_INPUTS; i++) wk->good[fs_input_net[i]] = words[i] & valid;
       for (o = 0; o < FS_OPS; o++) wk->good[fs_target[o]] = fs_gate(o, wk->good, -1, 0);
       memcpy(wk->bad, wk->good, sizeof(uint64_t) * FS_NETS);
-      for (f = wk->first; f < FS_FAULTS; f += wk->step)
+      for (f = by_faults ? wk->first : 0; f < FS_FAULTS; f += by_faults ? wk->step : 1)
       {
          uint64_t diff;
-         if (!fs_chosen[f] || fs_found[f] >= 0) continue;
+         long found;
+         if (!fs_chosen[f]) continue;
+         found = __atomic_load_n(&fs_found[f], __ATOMIC_RELAXED);
+         if (found >= 0 && found < base) continue;
          diff = fs_follow(wk, f) & valid;
-         if (diff) fs_found[f] = base + __builtin_ctzll(diff);
+         if (diff) fs_detected(f, base + __builtin_ctzll(diff));
       }
    }
 }
@@ -476,7 +531,7 @@ static void fs_choose(int argc, char **argv)
    simulate their shares of the faults, each batch as soon as it is read. */
 static void fs_simulate(void)
 {
-   long shares = fs_threads > 1 ? fs_threads - 1 : 1, t;
+   long shares = fs_threads, t;
    struct fs_worker *workers;
    pthread_t *threads;
    if (shares > FS_FAULTS) shares = FS_FAULTS > 0 ? FS_FAULTS : 1;

@@ -344,8 +344,11 @@ std::vector<VectorCase> threads_cases()
     return cases;
 }
 
+// Input from a file is mapped, from a pipe read; a file may be read from
+// an offset (here after a first line the shell has read).
 void expect_threads_agree(const std::string& sim, const std::string& dir, const std::vector<VectorCase>& cases)
 {
+    const std::string after_first_line = "IFS= read -r first; \"$0\" \"$1\"";
     for (const auto& c : cases) {
         RunResult one = run_program({sim}, c.vectors, dir);
         for (const char* threads : {"--threads=2", "--threads=3", "--threads=0"}) {
@@ -354,6 +357,15 @@ void expect_threads_agree(const std::string& sim, const std::string& dir, const 
             EXPECT_TRUE(many.out == one.out) << c.what << ", " << threads << ": " << many.out.substr(0, 300);
             EXPECT_EQ(many.err, one.err) << c.what << ", " << threads;
         }
+        RunResult piped = run_program({"sh", "-c", "cat | \"$0\" --threads=2", sim}, c.vectors, dir);
+        EXPECT_EQ(piped.status, one.status) << c.what << ", from a pipe";
+        EXPECT_TRUE(piped.out == one.out) << c.what << ", from a pipe: " << piped.out.substr(0, 300);
+        EXPECT_EQ(piped.err, one.err) << c.what << ", from a pipe";
+        RunResult rest_one = run_program({"sh", "-c", after_first_line, sim, "--threads=1"}, c.vectors, dir);
+        RunResult rest_many = run_program({"sh", "-c", after_first_line, sim, "--threads=2"}, c.vectors, dir);
+        EXPECT_EQ(rest_many.status, rest_one.status) << c.what << ", from an offset";
+        EXPECT_TRUE(rest_many.out == rest_one.out) << c.what << ", from an offset: " << rest_many.out.substr(0, 300);
+        EXPECT_EQ(rest_many.err, rest_one.err) << c.what << ", from an offset";
     }
 }
 
@@ -380,6 +392,12 @@ TEST_F(FastMode, ThreadsPrintWhatOneProcessPrints)
         dumps[k].erase(0, dumps[k].find("$version"));
     }
     EXPECT_EQ(dumps[1], dumps[0]);
+    // Output into a pipe closed early ends the run as it ends one process:
+    // quietly.
+    RunResult cut = run_program({"sh", "-c", "\"$0\" --threads=2 | head -n 1", bits.sim}, batch(3, 200000, 13), dir_);
+    EXPECT_EQ(cut.status, 0);
+    EXPECT_EQ(cut.err, "");
+    EXPECT_EQ(cut.out, "* batch of 200000\n");
     const std::vector<std::string> wrong[] = {
         {"--threads"}, {"--threads", "x"}, {"--threads", "-1"}, {"--threads=1025"}, {"--threads", "2k"}, {"--threads="}};
     for (const auto& args : wrong) {

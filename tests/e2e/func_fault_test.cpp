@@ -390,6 +390,33 @@ TEST_F(FaultSim, BothMethodsAgreeOnIscas85)
     }
 }
 
+// Threads share the first batches by faults and the later ones by
+// batches; the first detecting vector of every fault is the one-thread
+// one. Lines of one-bit fields are read in one pass, others field by
+// field: the same vectors written with wider digits give the same report.
+TEST_F(FaultSim, ThreadsAndVectorFormsGiveTheOneThreadReport)
+{
+    RunResult converted = run_program({std::string(TOOLS_DIR) + "/bench2ckt", ISCAS_DIR "/c880.bench"});
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    std::string sim = build(converted.out, {"-F"});
+    ASSERT_FALSE(sim.empty());
+    std::size_t inputs = std::count(converted.out.begin(), converted.out.begin() + converted.out.find(" outputs"), ',') + 1;
+    std::string vectors = random_vectors(33, inputs, 3000);
+    RunResult one = run_program({sim}, vectors);
+    ASSERT_EQ(one.status, 0);
+    EXPECT_NE(one.out.find(" undetected\n"), std::string::npos);
+    for (const char* threads : {"2", "3", "0"}) {
+        RunResult many = run_program({sim, "--threads", threads}, vectors);
+        EXPECT_EQ(many.status, 0) << threads;
+        EXPECT_EQ(many.out, one.out) << threads;
+    }
+    std::string wide = vectors;
+    for (std::size_t k = 0; k < wide.size(); k += 7)
+        if (wide[k] == '0' || wide[k] == '1') wide[k] = wide[k] == '0' ? 'a' : 'b';  // the same last bit
+    EXPECT_EQ(run_program({sim}, wide).out, one.out);
+    EXPECT_EQ(run_program({sim, "--threads", "2"}, wide).out, one.out);
+}
+
 TEST_F(FaultSim, CircuitsBeyondOneBitGatesAndFlipFlopsAreRefused)
 {
     for (const UnsupportedCircuit& c : unsupported_circuits()) {

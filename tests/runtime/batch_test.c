@@ -25,6 +25,7 @@ static void vcd_close(void) {}
 #include "vector_io.c"
 #include "batch_loop.c"
 #include "table_text.c"
+#include "bit_transpose.c"
 #include "bit_parallel.c"
 #define VCD_USAGE "[--vcd FILE] [--threads N] < VECTORS"
 #include "batch_workers.c"

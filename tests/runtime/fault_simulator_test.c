@@ -37,6 +37,7 @@ static const unsigned char fs_fault_value[5] = {0, 1, 0, 1, 0};
 
 #include "vector_check.c"
 #include "vector_io.c"
+#include "bit_transpose.c"
 #define main fault_main
 #include "fault_simulator.c"
 #undef main

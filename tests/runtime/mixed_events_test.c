@@ -52,6 +52,7 @@ static long New[EV_INPUTS], Old[EV_INPUTS];  /* the splice of the vector-by-vect
 #include "vector_io.c"
 #include "batch_loop.c"
 #include "table_text.c"
+#include "bit_transpose.c"
 #include "bit_parallel.c"
 #include "event_splice.c"
 #define VCD_USAGE "[--vcd FILE] [--threads N] < VECTORS"
