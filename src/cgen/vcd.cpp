@@ -86,15 +86,23 @@ void write_scope(std::string& text, const Scope& scope, const std::vector<VcdSig
 }
 
 // The text as adjacent C string literals, one per line of text.
+// The text as string literals, whole lines of it in each, up to about 2 000
+// characters a literal: a million signals' lines as a million literals
+// cost the C compiler a sixth of a gigabyte.
 void write_literal_lines(std::FILE* out, const std::string& text)
 {
+    constexpr std::size_t literal_size = 2000;
     std::size_t start = 0;
+    std::string literal;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         end = end == std::string::npos ? text.size() : end + 1;
-        std::string line = string_text(std::string_view(text).substr(start, end - start));
-        std::fprintf(out, "   \"%s\"\n", line.c_str());
+        literal += string_text(std::string_view(text).substr(start, end - start));
         start = end;
+        if (literal.size() >= literal_size || start == text.size()) {
+            std::fprintf(out, "   \"%s\"\n", literal.c_str());
+            literal.clear();
+        }
     }
 }
 
@@ -134,28 +142,35 @@ Element element_of(std::string_view object)
 // The signals as runs whose values lie in elements of one array (a
 // bit-parallel simulator's net words, the threaded code's gate records),
 // each signal's element number in table text: the C compiler reads a few
-// entries and a string instead of an address per signal.
+// entries and a string instead of an address per signal. Signals of
+// objects of their own (the default simulator's net variables) make runs
+// over a table of their addresses.
 struct SignalRun {
     std::size_t first = 0, count = 0;
     Element element;
+    std::size_t address = 0;  // objects of their own: the first one's place in vcd_address
 };
 
 std::vector<SignalRun> signal_runs(const std::vector<VcdSignal>& signals)
 {
     std::vector<SignalRun> runs;
+    std::size_t addresses = 0;
     for (std::size_t i = 0; i < signals.size(); ++i) {
         Element e = element_of(signals[i].object);
-        if (!runs.empty() && e.index >= 0) {
+        if (!runs.empty()) {
             SignalRun& last = runs.back();
             const VcdSignal& prev = signals[last.first];
             const Element& pe = last.element;
-            if (pe.index >= 0 && e.array == pe.array && e.rest == pe.rest && signals[i].type == prev.type &&
-                signals[i].width == prev.width) {
+            const bool same_form = signals[i].type == prev.type && signals[i].width == prev.width;
+            const bool same_array = e.index >= 0 && pe.index >= 0 && e.array == pe.array && e.rest == pe.rest;
+            if (same_form && (same_array || (e.index < 0 && pe.index < 0))) {
                 ++last.count;
+                if (e.index < 0) ++addresses;
                 continue;
             }
         }
-        runs.push_back({i, 1, e});
+        runs.push_back({i, 1, e, addresses});
+        if (e.index < 0) ++addresses;
     }
     return runs;
 }
@@ -173,12 +188,24 @@ void write_tables(std::FILE* out, std::string_view program, std::string_view top
     std::fputs("static unsigned long vcd_now[VCD_SIGNALS+1], vcd_last[VCD_SIGNALS+1];\n", out);
     std::fputs("static unsigned char vcd_width[VCD_SIGNALS+1];\n", out);
     std::fputs("static const unsigned char vcd_constant[2] = {0,1};\n", out);
+    bool own_objects = false;
+    for (const SignalRun& r : runs) own_objects = own_objects || r.element.index < 0;
+    if (own_objects) {
+        std::fputs("/* The signals' objects of their own, in table order */\n"
+                   "static const void *const vcd_address[] =\n{\n",
+                   out);
+        for (const SignalRun& r : runs)
+            if (r.element.index < 0)
+                for (std::size_t k = 0; k < r.count; ++k) std::fprintf(out, "   &%s,\n", signals[r.first + k].object.c_str());
+        std::fputs("   0\n};\n", out);
+    }
     std::fputs("/* Runs of signals in table order whose values lie in elements of one\n"
-               "   array: element 0's value (the value itself where the run is one\n"
-               "   signal of no array), the bytes from one element to the next, how\n"
-               "   many signals, the value's type (unsigned char, unsigned short, the\n"
-               "   32-bit integer, long, the complement of a long, a bit of a net word)\n"
-               "   and width; each signal's element number in vcd_index */\n",
+               "   array: element 0's value, the bytes from one element to the next\n"
+               "   (0: the run's signals have objects of their own, whose addresses\n"
+               "   follow element 0 in vcd_address), how many signals, the value's type\n"
+               "   (unsigned char, unsigned short, the 32-bit integer, long, the\n"
+               "   complement of a long, a bit of a net word) and width; each signal's\n"
+               "   element number in vcd_index */\n",
                out);
     std::fputs("static const struct vcd_run\n{\n   const void *base;\n   unsigned int step;\n"
                "   unsigned long count;\n   unsigned char type, width;\n}\n"
@@ -196,8 +223,9 @@ void write_tables(std::FILE* out, std::string_view program, std::string_view top
             for (std::size_t k = 0; k < r.count; ++k)
                 index.push_back(static_cast<std::uint32_t>(element_of(signals[r.first + k].object).index));
         } else {
-            std::fprintf(out, "   {&%s,0,1,%d,%d},\n", s.object.c_str(), static_cast<int>(s.type), s.width);
-            index.push_back(0);
+            std::fprintf(out, "   {&vcd_address[%zu],0,%zu,%d,%d},\n", r.address, r.count, static_cast<int>(s.type),
+                         s.width);
+            for (std::size_t k = 0; k < r.count; ++k) index.push_back(static_cast<std::uint32_t>(k));
         }
     }
     std::fputs("   {0,0,0,0,0}\n};\n", out);
@@ -232,7 +260,8 @@ void write_sampler(std::FILE* out, bool lanes)
                  "      mask = s->width >= 32 ? 0xffffffffUL : (1UL << s->width) - 1;\n"
                  "      for (k = 0 ; k < s->count ; k++, i++)\n"
                  "      {\n"
-                 "         p = (const char *)s->base + (size_t)s->step * vcd_index[i];\n"
+                 "         p = s->step ? (const char *)s->base + (size_t)s->step * vcd_index[i]\n"
+                 "                     : (const char *)((const void *const *)s->base)[vcd_index[i]];\n"
                  "         switch (s->type)\n"
                  "         {\n"
                  "         case 0: v = *(const unsigned char *)p; break;\n"
