@@ -69,6 +69,8 @@ void connect_pins(gate* g, const std::vector<std::string>& names, unsigned kind)
 // circuit's gates. Consumes the labels and the pin name lists.
 gate* build_gate()
 {
+    dict_prefetch(inlist);
+    dict_prefetch(outlist);
     gate* g = make_record<gate>();
     name_gate(g);
     g->ctype = ocval;

@@ -87,6 +87,7 @@ dicte* find_or_make_net(std::string_view name, gate* g, unsigned kind)
         return e;
     }
     net* n = make_record<net>();
+    n->pins.reserve(3);  // a driver and two readers without growing: the common net
     n->flags = static_cast<unsigned short>(kind | (active_low(name) ? unsigned(ACTIVE_LOW) : 0u));
     attach(n, g, kind);
     n->where = statement_lines();

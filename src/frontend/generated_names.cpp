@@ -9,23 +9,34 @@ bool generated_form(std::string_view name, char letter)
     return name.size() >= 2 && name[0] == '_' && name[1] == letter && numeric(name.substr(2));
 }
 
+namespace {
+// "_", the letter and the counter's digits (six, more past 999999), written
+// by hand: this runs once per unnamed gate.
+void spell(std::string& name, char letter, int counter)
+{
+    if (counter > 999999) {
+        name = "_?";
+        name[1] = letter;
+        name += std::to_string(counter);
+        return;
+    }
+    name.assign("_?000000");
+    name[1] = letter;
+    for (std::size_t i = name.size() - 1; i >= 2; --i, counter /= 10) name[i] = static_cast<char>('0' + counter % 10);
+}
+}  // namespace
+
 std::string next_generated_name(char letter, int& counter)
 {
-    // "_", the letter and six digits of the counter, written by hand: this
-    // runs once per unnamed gate. Past 999999 the name grows instead of
-    // wrapping round to six digits that are all taken, which would search
-    // for a free name for ever.
-    std::string name = "_?000000";
-    name[1] = letter;
-    do {
-        if (counter > 999999) {
-            name.resize(2);
-            name += std::to_string(counter);
-        } else {
-            int value = counter;
-            for (std::size_t i = name.size() - 1; i >= 2; --i, value /= 10) name[i] = static_cast<char>('0' + value % 10);
-        }
-        ++counter;
-    } while (dict_find(name));
+    // Past 999999 the name grows instead of wrapping round to six digits
+    // that are all taken, which would search for a free name for ever.
+    std::string name;
+    do spell(name, letter, counter++);
+    while (dict_find(name));
+    // The next call most likely looks up the next number: its index slot
+    // is fetched now, while the statements between are read.
+    std::string next;
+    spell(next, letter, counter);
+    dict_prefetch(std::string_view(next));
     return name;
 }

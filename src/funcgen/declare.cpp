@@ -1,6 +1,7 @@
 #include "funcgen/declare.h"
 
 #include "cgen/ctext.h"
+#include "cgen/put.h"
 #include "cgen/target.h"
 #include "funcgen/blocks.h"
 #include "funcgen/vartype.h"
@@ -26,8 +27,8 @@ void declare_nets(network* nw, std::FILE* out)
             n->cname = "1";
         } else {
             n->cname = next_internal_name();
-            std::fprintf(out, (n->flags & ACTIVE_LOW) ? "unsigned %s %s=1; /* %s */\n" : "unsigned %s %s=0; /* %s */\n",
-                         type, n->cname.c_str(), cgen::comment_text(n->name()).c_str());
+            cgen::put(out, "unsigned ", type, " ", n->cname, (n->flags & ACTIVE_LOW) ? "=1; /* " : "=0; /* ",
+                      cgen::comment_text(n->name()), " */\n");
         }
     }
 }

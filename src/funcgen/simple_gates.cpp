@@ -1,4 +1,5 @@
 // Simple gates, inverters and buffers: one statement over whole words.
+#include "cgen/put.h"
 #include "funcgen/gate_code.h"
 #include "model/globals.h"
 #include "model/program.h"
@@ -8,8 +9,8 @@ namespace funcgen {
 void simple_gate_code(const gate* g, const GateWidths& w, std::FILE* out)
 {
     if (cktbad) return;
-    const char* o = pin_name(g, g->input_count);
-    const char* a = pin_name(g, 0);
+    const std::string& o = g->pins[g->input_count]->cname;
+    const std::string& a = g->pins[0]->cname;
     const char* negate = w.word == 1 ? "!(" : "~(";
     const char* join = nullptr;  // operator between inputs
     bool inverted = false;
@@ -22,10 +23,10 @@ void simple_gate_code(const gate* g, const GateWidths& w, std::FILE* out)
     case gt::XNOR: join = " ^ "; inverted = true; break;
     case gt::NOT:
     case gt::BUFI:
-        std::fprintf(out, w.word == 1 ? "   %s = !%s;\n" : "   %s = ~%s;\n", o, a);
+        cgen::put(out, "   ", o, w.word == 1 ? " = !" : " = ~", a, ";\n");
         return;
     case gt::BUF:
-        std::fprintf(out, "   %s = %s;\n", o, a);
+        cgen::put(out, "   ", o, " = ", a, ";\n");
         return;
     default:
         return;
@@ -33,14 +34,19 @@ void simple_gate_code(const gate* g, const GateWidths& w, std::FILE* out)
     // A one-bit signal is true when non-zero, so it may hold 1 or all ones;
     // exclusive-or of those two must compare truth values, not bits.
     bool truth = w.word == 1 && (g->type == gt::XOR || g->type == gt::XNOR);
-    const char* operand = truth ? "(%s!=0)" : "%s";
-    std::fprintf(out, "   %s = %s", o, inverted ? negate : "");
-    std::fprintf(out, operand, a);
+    auto operand = [&](const std::string& name) {
+        if (truth)
+            cgen::put(out, "(", name, "!=0)");
+        else
+            cgen::put(out, name);
+    };
+    cgen::put(out, "   ", o, " = ", inverted ? negate : "");
+    operand(a);
     for (int i = 1; i < g->input_count; ++i) {
-        std::fputs(join, out);
-        std::fprintf(out, operand, pin_name(g, i));
+        cgen::put(out, join);
+        operand(g->pins[i]->cname);
     }
-    std::fputs(inverted ? ");\n" : ";\n", out);
+    cgen::put(out, inverted ? ");\n" : ";\n");
 }
 
 }  // namespace funcgen

@@ -117,6 +117,22 @@ dicte* dict_find(std::string_view name)
     return table().byname.find(name, NameIndex::hash_of(name));
 }
 
+void dict_prefetch(const std::vector<std::string>& names)
+{
+    constexpr std::size_t most = 16;
+    std::size_t hashes[most], n = 0;
+    const NameIndex& index = table().byname;
+    for (const std::string& name : names) {
+        if (n == most) break;
+        hashes[n] = NameIndex::hash_of(name);
+        index.prefetch_slot(hashes[n++]);
+    }
+    for (std::size_t k = 0; k < n; ++k) index.prefetch_entry(hashes[k]);
+    for (std::size_t k = 0; k < n; ++k) index.prefetch_value(hashes[k]);
+}
+
+void dict_prefetch(std::string_view name) { table().byname.prefetch_slot(NameIndex::hash_of(name)); }
+
 int dict_unlink_kind(short type)
 {
     KindList* k = kind_list(type);

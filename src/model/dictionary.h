@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/records.h"
 
@@ -24,6 +25,10 @@ dicte* dict_add(std::string_view name, short type, void* value);
 dicte* dict_add_absent(std::string_view name, short type, void* value);
 // The first linked entry of that name in chain order, or nullptr.
 dicte* dict_find(std::string_view name);
+// Starts fetching what looking up these names will read, so that the
+// lookups that follow do not wait for memory one after the other.
+void dict_prefetch(const std::vector<std::string>& names);
+void dict_prefetch(std::string_view name);
 // Unlinks every entry of a kind; 1 when at least one was unlinked.
 int dict_unlink_kind(short type);
 // Releases every entry and empties the table.

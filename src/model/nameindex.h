@@ -16,6 +16,24 @@ public:
 
     // The newest linked entry named `name`, or nullptr.
     dicte* find(std::string_view name, std::size_t hash) const;
+    // Starts fetching the slot where `hash` is looked up; then, once that
+    // has arrived, the entry it holds (a lookup's two cache misses, taken
+    // ahead for a few names at once).
+    void prefetch_slot(std::size_t hash) const
+    {
+        if (capacity_) __builtin_prefetch(&slots_[hash & (capacity_ - 1)]);
+    }
+    void prefetch_entry(std::size_t hash) const
+    {
+        if (capacity_)
+            if (const dicte* e = slots_[hash & (capacity_ - 1)].entry) __builtin_prefetch(e);
+    }
+    // Then the record that entry names.
+    void prefetch_value(std::size_t hash) const
+    {
+        if (capacity_)
+            if (const dicte* e = slots_[hash & (capacity_ - 1)].entry) __builtin_prefetch(e->value);
+    }
     // Makes `e` the newest entry of its name; e->hash must be set.
     void insert(dicte* e);
     // Removes `e` (linked) from the index.
