@@ -26,15 +26,36 @@ bool has_counter(int type) { return counts_zeros(type) || counts_ones(type); }
 constexpr int none = -1;
 
 // The routine numbers of the enum Routine of the C file: R_NONE is 0,
-// then routine_names in order.
+// then routine_names in order. The ones the rows use are looked up once,
+// not per row; a name the file does not have is -1.
 struct RoutineNumbers {
     std::unordered_map<std::string, int> number;
+    // [1]: the routine of a net's last reader when a gate drives the net
+    int evup[2], evdn[2], invert[2], ffin[2], monitor[2], queue;
+    std::vector<int> up, down;  // per count
 
     RoutineNumbers(int limit, bool flipflops)
     {
         number.emplace("NONE", 0);
         for (const std::string& name : routine_names(limit, flipflops))
             number.emplace(name, static_cast<int>(number.size()));
+        const std::pair<int*, const char*> pairs[] = {
+            {evup, "EVUP"}, {evdn, "EVDN"}, {invert, "NOT"}, {ffin, "FFIN"}, {monitor, "MONITOR"}};
+        for (const auto& [to, name] : pairs) {
+            to[0] = of(name);
+            to[1] = of(std::string(name) + "1");
+        }
+        queue = of("QUEUE");
+        for (int k = 0; k <= limit; ++k) {
+            up.push_back(of("UP" + std::to_string(k)));
+            down.push_back(of("DN" + std::to_string(k)));
+        }
+    }
+
+    int of(const std::string& name) const
+    {
+        auto at = number.find(name);
+        return at == number.end() ? -1 : at->second;
     }
 };
 
@@ -44,7 +65,14 @@ struct Rows {
     std::vector<std::uint32_t> numbers;
 
     void add(int v) { numbers.push_back(static_cast<std::uint32_t>(v)); }
-    void add_routine(const std::string& name) { add(routines.number.at(name)); }
+    void add_routine(int number)
+    {
+        if (number < 0) {
+            std::fputs("Compiler error, a record names a routine the simulator lacks\n", stderr);
+            stop_run(100);
+        }
+        add(number);
+    }
 };
 
 void write_declarations(const RecordCounts& counts, std::FILE* out)
@@ -64,23 +92,17 @@ void write_declarations(const RecordCounts& counts, std::FILE* out)
 
 // The event routine of a reader shadow: EVUP is installed while the next
 // change of the net raises the gate's count.
-std::string reader_routine(const net* n, const gate* reader, bool last)
+int reader_routine(const net* n, const gate* reader, bool last, const RoutineNumbers& r)
 {
-    std::string routine;
-    if (counts_zeros(reader->type))
-        routine = n->value ? "EVUP" : "EVDN";
-    else if (counts_ones(reader->type))
-        routine = n->value ? "EVDN" : "EVUP";
-    else if (reader->type == gt::NOT || reader->type == gt::XOR || reader->type == gt::XNOR ||
-             reader->type == gt::BUFF)
-        routine = "NOT";
-    else if (is_flipflop_gate(reader))
-        routine = "FFIN";
-    else {
-        std::fprintf(stderr, "Invalid gate type %s in makec\n", reader->ctype.c_str());
-        stop_run(100);
-    }
-    return last && gate_driven(n) ? routine + "1" : routine;
+    const int form = last && gate_driven(n) ? 1 : 0;
+    if (counts_zeros(reader->type)) return n->value ? r.evup[form] : r.evdn[form];
+    if (counts_ones(reader->type)) return n->value ? r.evdn[form] : r.evup[form];
+    if (reader->type == gt::NOT || reader->type == gt::XOR || reader->type == gt::XNOR || reader->type == gt::BUFF)
+        return r.invert[form];
+    if (is_flipflop_gate(reader)) return r.ffin[form];
+    std::fprintf(stderr, "Invalid gate type %s in makec\n", reader->ctype.c_str());
+    stop_run(100);
+    return -1;
 }
 
 // Rows of the net's shadow block: Next, Prev, routine, the reader's gate
@@ -93,14 +115,13 @@ void add_net_shadows(const net* n, Rows& rows)
     for (int j = 0; j < count; ++j) {
         const int number = n->mark + j;
         const bool last = j == count - 1;
-        std::string routine;
-        int gate_word;
+        int routine, gate_word;
         if (j < n->input_count) {
             const gate* reader = n->reader(j);
-            routine = reader_routine(n, reader, last);
+            routine = reader_routine(n, reader, last, rows.routines);
             gate_word = is_flipflop_gate(reader) ? flipflop_pin_record(n, j) : reader->mark;
         } else {
-            routine = gate_driven(n) ? "MONITOR1" : "MONITOR";
+            routine = rows.routines.monitor[gate_driven(n) ? 1 : 0];
             gate_word = n->value;
         }
         rows.add(last ? none : number + 1);
@@ -129,14 +150,14 @@ void add_gate_shadow(const gate* g, Rows& rows)
     rows.add(first ? first->mark : none);
     rows.add(first ? last_shadow(first) : none);
     if (has_counter(g->type)) {
-        const std::string k = std::to_string(initial_count(g));
-        rows.add_routine("UP" + k);
-        rows.add_routine("DN" + k);
+        const std::size_t k = static_cast<std::size_t>(initial_count(g));
+        rows.add_routine(k < rows.routines.up.size() ? rows.routines.up[k] : -1);
+        rows.add_routine(k < rows.routines.down.size() ? rows.routines.down[k] : -1);
     } else {
-        rows.add_routine("NONE");
-        rows.add_routine("NONE");
+        rows.add(0);  // R_NONE
+        rows.add(0);
     }
-    rows.add_routine("QUEUE");
+    rows.add_routine(rows.routines.queue);
     rows.add(g->level);
     rows.add(first && first->value ? 1 : 0);
 }
