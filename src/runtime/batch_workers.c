@@ -1,12 +1,14 @@
 /* Worker processes for the bit-parallel simulator (--threads N): the main
-   process maps an input file (or reads a pipe straight into memory it
-   shares with N workers, forked once the net words are set up) and cuts
-   it into groups of lines holding up to 16 batches of 64 vectors; each
-   worker takes every N-th group, reads its fields, checks them, evaluates
-   its batches, makes its output text (comment lines in place) and writes
-   it once the group before is written; the main process waits for the
-   groups in input order and adds up the workers' vector-check counts, so
-   the output and messages are those of one process. Processes rather
+   process maps an input file and cuts it by size into groups of whole
+   lines, finding one line end per group (or reads a pipe straight into
+   memory it shares with N workers, forked once the net words are set up,
+   and cuts it into groups of up to 16 batches of 64 vectors); each worker
+   takes every N-th group, reads its fields, checks them, evaluates its
+   batches up to a "quit", makes its output text (comment lines in place)
+   and writes it once the group before is written; the main process waits
+   for the groups in input order and adds up the workers' vector counts
+   and vector-check counts, so the output and messages are those of one
+   process. Processes rather
    than threads: the generated net words stay plain file-scope variables
    (thread-local ones cost the C compiler a third more time), and each
    worker has its own copy of them.
@@ -94,8 +96,12 @@ struct bw_slot
                                 state after the group (BW_CHAINED) */
    sem_t turn;               /* posted when the group before is written */
    int write_error;          /* errno of a failed write of the output */
-   long first_vector;        /* number of the batch's first vector */
-   int vectors;              /* vector lines in the group; -1: the worker stops */
+   int start_first;          /* vin_first at the group's first line */
+   int vectors;              /* vector lines the main process counted in the
+                                group; -1: the worker stops */
+   long seen;                /* vector lines the worker took */
+   int quit;                 /* the worker met "quit", quit_end bytes in */
+   size_t quit_end;
    size_t in_len, out_len;
    size_t map_at;            /* where the group's text begins in the mapped
                                 input; BW_IN_SLOT: it is in the slot */
@@ -161,18 +167,21 @@ static char *bw_line(char **p, const char *end, size_t *len)
    return line;
 }
 
-/* The vector checks of a group count from its first vector; at its end
-   its output's length and its counts go to the slot. */
+/* The vector checks of a group count from 0 (the main process adds the
+   vectors before the group); at its end its output's length, its vectors
+   and its counts go to the slot. */
 static void bw_group_start(const struct bw_slot *s)
 {
-   vchk_vector = s->first_vector;
+   vchk_vector = 0;
    memset(vchk_count, 0, sizeof vchk_count);
+   vin_first = s->start_first;
 }
 
 static void bw_group_end(struct bw_slot *s, size_t out_len)
 {
    int kind;
    s->out_len = out_len;
+   s->seen = vchk_vector;
    for (kind = 0; kind < 3; kind++)
    {
       s->check_count[kind] = vchk_count[kind];
@@ -180,35 +189,59 @@ static void bw_group_end(struct bw_slot *s, size_t out_len)
    }
 }
 
+/* The worker's output text of its group (its own memory, or the slot's). */
+static char *bw_text;
+static int *bw_halt;  /* shared: set once a group met "quit"; later groups
+                         write nothing */
+
 #ifndef BW_CHAINED
+static size_t bw_text_size;
+
+/* Room for `more` bytes of output text after the first `o`. */
+static void bw_room(size_t o, size_t more)
+{
+   if (o + more > bw_text_size) bw_text = vio_grow(bw_text, &bw_text_size, o + more);
+}
+
 /* The worker's part: fields, checks, evaluation and output text of one
-   group. The output lines go where bp_word_pass writes them: vout_buf is
-   the slot's output area in the worker. */
+   group, up to a "quit" (a group cut by size may hold one). The output
+   lines go where bp_word_pass writes them: vout_buf is the worker's own
+   text. */
 static void bw_process(struct bw_slot *s)
 {
    char *p = s->in, *end = s->in + s->in_len;
    size_t o = 0, len;
-   vout_buf = s->out;
    batch_count = 0;
    bw_group_start(s);
    while (p < end)
    {
       char *line = bw_line(&p, end, &len);
-      if (len == 0 || line[0] == '*')
+      int kind = vin_line_kind(line, len);
+      if (kind == VIN_QUIT)
       {
-         o += bw_echo(s->out + o, line, len);
+         s->quit = 1;
+         s->quit_end = (size_t)(p - s->in);
+         break;
+      }
+      if (kind == VIN_ECHO)
+      {
+         bw_room(o, len + 1);
+         o += bw_echo(bw_text + o, line, len);
          continue;
       }
       batch_take(line, len);
+      bw_room(o, bw_line_size);
       batch_line_at[batch_count] = o;
-      memcpy(s->out + o, bw_template, bw_line_size);
+      memcpy(bw_text + o, bw_template, bw_line_size);
       o += bw_line_size;
       if (++batch_count == 64)
       {
+         vout_buf = bw_text;
          bp_word_pass();
          batch_count = 0;
       }
    }
+   vout_buf = bw_text;
    if (batch_count) bp_word_pass();
    batch_count = 0;
    bw_group_end(s, o);
@@ -223,9 +256,9 @@ static void bw_write_group(struct bw_slot *s, long group)
    size_t at = 0;
    while (sem_wait(&s->turn) != 0)
       ;
-   while (at < s->out_len)
+   while (at < s->out_len && !*bw_halt)
    {
-      ssize_t n = write(1, s->out + at, s->out_len - at);
+      ssize_t n = write(1, bw_text + at, s->out_len - at);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0)
       {
@@ -234,6 +267,7 @@ static void bw_write_group(struct bw_slot *s, long group)
       }
       at += (size_t)n;
    }
+   if (s->quit) *bw_halt = 1;
    sem_post(&bw_slot(group + 1)->turn);
 }
 
@@ -250,6 +284,7 @@ static void bw_work(int w)
       if (s->map_at != BW_IN_SLOT) memcpy(s->in, bw_map + s->map_at, s->in_len);
 #ifdef BW_CHAINED
       BW_CHAINED(s, b);
+      bw_text = s->out;
 #else
       bw_process(s);
 #endif
@@ -275,9 +310,13 @@ static void bw_wait_done(struct bw_slot *s)
    exit(1);
 }
 
-/* Waits for a group to be written and adds its check counts to the run's.
-   Where the output is a closed pipe, the main process ends as one process
-   would have ended on writing to it. */
+static long bw_done_vectors;  /* vectors of the groups waited for */
+static int bw_quit_seen;      /* a group waited for met "quit" ... */
+static size_t bw_quit_at;     /* ... and the mapped input ends here */
+
+/* Waits for a group to be written and adds its vectors and check counts to
+   the run's (none after a "quit"). Where the output is a closed pipe, the
+   main process ends as one process would have ended on writing to it. */
 static void bw_print(struct bw_slot *s)
 {
    int kind;
@@ -287,12 +326,19 @@ static void bw_print(struct bw_slot *s)
       signal(SIGPIPE, SIG_DFL);
       raise(SIGPIPE);
    }
+   if (bw_quit_seen) return;
    for (kind = 0; kind < 3; kind++)
    {
       if (!s->check_count[kind]) continue;
       if (!vchk_count[0] && !vchk_count[1] && !vchk_count[2]) atexit(vchk_report);
-      if (!vchk_count[kind]) vchk_first[kind] = s->check_first[kind];
+      if (!vchk_count[kind]) vchk_first[kind] = bw_done_vectors + s->check_first[kind];
       vchk_count[kind] += s->check_count[kind];
+   }
+   bw_done_vectors += s->seen;
+   if (s->quit)
+   {
+      bw_quit_seen = 1;
+      bw_quit_at = s->map_at + s->quit_end;
    }
 }
 
@@ -316,12 +362,17 @@ static int bw_start(void)
    bw_line_size = BATCH_OUTPUTS ? 2 * (size_t)BATCH_OUTPUTS : 1;
    bw_in_cap = 64 * BW_GROUP * (2 * (size_t)BATCH_INPUTS + 2 + sizeof(size_t)) * 2 + (1 << 20);
    if (bw_in_cap > ((size_t)1 << 26)) bw_in_cap = (size_t)1 << 26;
+#ifdef BW_CHAINED
    bw_out_cap = bw_in_cap + 64 * BW_GROUP * bw_line_size;
+#else
+   bw_out_cap = 0;  /* the workers make their output in memory of their own */
+#endif
    bw_slot_count = (int)bw_workers * 3;
    each = (header + (bw_in_cap + bw_out_cap + 63) / 64 * 64 + 12 * ((size_t)BATCH_INPUTS + 1) + 63) / 64 * 64;
-   area = (char *)mmap(0, each * (size_t)bw_slot_count, PROT_READ | PROT_WRITE,
+   area = (char *)mmap(0, each * (size_t)bw_slot_count + 64, PROT_READ | PROT_WRITE,
                        MAP_SHARED | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
    if (area == MAP_FAILED) return 0;
+   bw_halt = (int *)(area + each * (size_t)bw_slot_count);
    bw_slot_at = (struct bw_slot **)calloc((size_t)bw_slot_count, sizeof *bw_slot_at);
    bw_pids = (pid_t *)calloc((size_t)bw_workers, sizeof *bw_pids);
    bw_template = (char *)malloc(bw_line_size);
@@ -380,8 +431,9 @@ static void bw_new_group(const char *carry, size_t n)
 {
    while (bw_next - bw_printed >= bw_slot_count) bw_print(bw_slot(bw_printed++));
    bw_filling = bw_slot(bw_next);
-   bw_filling->first_vector = bw_vectors;
+   bw_filling->start_first = vin_first;
    bw_filling->vectors = 0;
+   bw_filling->quit = 0;
    bw_filling->map_at = BW_IN_SLOT;
    bw_filling->write_error = 0;
    memmove(bw_filling->in, carry, n);
@@ -420,7 +472,7 @@ static void bw_hand_back(const char *rest, size_t n)
    }
 #endif
    bw_stop(bw_next, (int)bw_workers);
-   vchk_vector = bw_vectors;
+   vchk_vector = bw_done_vectors;
    vin_buf = vio_grow(vin_buf, &vin_cap, n + (1 << 17));
    memcpy(vin_buf, rest, n);
    vin_len = n;
@@ -443,11 +495,13 @@ static void bw_map_input(void)
    bw_map_offset = at;
 }
 
+#ifdef BW_CHAINED
 /* The groups of a mapped input: as the reading loop below cuts them, from
-   the mapping. The file offset ends after the text taken (after "quit"
-   where it stops the run), as if it had been read. 1 when the input was
-   done; 0 when a line longer than a group holds hands the rest back, the
-   offset at its start. */
+   the mapping (a chained group holds at most 64 * BW_GROUP vectors). The
+   file offset ends after the text taken (after "quit" where it stops the
+   run), as if it had been read. 1 when the input was done; 0 when a line
+   longer than a group holds hands the rest back, the offset at its
+   start. */
 static int bw_feed_mapped(void)
 {
    const char *p = bw_map, *end = bw_map + bw_map_len;
@@ -495,6 +549,68 @@ static int bw_feed_mapped(void)
       }
    }
 }
+#else
+/* The last line end in the n bytes at p, or none. */
+static const char *bw_last_line_end(const char *p, size_t n)
+{
+   while (n > 0)
+      if (p[--n] == '\n') return p + n;
+   return 0;
+}
+
+/* Whether the line that ends at nl (its line end), from no earlier than
+   `from`, is a comment or empty line. */
+static int bw_echo_line(const char *from, const char *nl)
+{
+   const char *start = bw_last_line_end(from, (size_t)(nl - from));
+   size_t len;
+   start = start ? start + 1 : from;
+   len = (size_t)(nl - start);
+   if (len > 0 && start[len - 1] == '\r') len--;
+   return len == 0 || start[0] == '*';
+}
+
+/* The groups of a mapped input, cut by size: the whole lines from p up to
+   the first line end at least bw_cut bytes on (or all that are left), so
+   that the main process reads no more of the text than that line end and
+   the last line's first character; the workers count the vectors and
+   stop at "quit". The file offset ends after the text taken (after "quit"
+   where a worker met it), as if it had been read. 1 when the input was
+   done; 0 when a line longer than a group holds hands the rest back, the
+   offset at its start. */
+static int bw_feed_cut(void)
+{
+   const char *p = bw_map, *end = bw_map + bw_map_len, *nl;
+   /* about 64 * BW_GROUP lines of one-digit fields, at most half a slot */
+   size_t cut = 64 * BW_GROUP * (2 * (size_t)BATCH_INPUTS + 1);
+   if (cut > bw_in_cap / 2) cut = bw_in_cap / 2;
+   while (!bw_quit_seen && p < end)
+   {
+      size_t left = (size_t)(end - p);
+      nl = left > cut ? (const char *)memchr(p + cut - 1, '\n', left - (cut - 1)) : 0;
+      if (nl && (size_t)(nl + 1 - p) > bw_in_cap) nl = 0;
+      if (!nl) nl = bw_last_line_end(p, left > cut ? cut - 1 : left);
+      if (!nl)
+      {
+         if (left <= cut) break;  /* a last line without its end: not a line */
+         /* a line longer than a group holds: the rest is this process's */
+         bw_print_all();
+         if (bw_quit_seen) break;
+         lseek(0, bw_map_offset + (off_t)(p - bw_map), SEEK_SET);
+         bw_hand_back("", 0);
+         return 0;
+      }
+      bw_filling->map_at = (size_t)(p - bw_map);
+      bw_filling->in_len = bw_scanned = (size_t)(nl + 1 - p);
+      vin_first = !bw_echo_line(p, nl);
+      bw_hand_over();
+      p = nl + 1;
+   }
+   bw_print_all();
+   lseek(0, bw_map_offset + (off_t)(bw_quit_seen ? bw_quit_at : bw_map_len), SEEK_SET);
+   return 1;
+}
+#endif
 
 /* How much to read into the group: about what its remaining vector lines
    take at the input's bytes per vector so far, so that little of the next
@@ -538,7 +654,11 @@ static int bw_run(void)
    bw_new_group("", 0);
    if (bw_map)
    {
+#ifdef BW_CHAINED
       if (!bw_feed_mapped()) return 0;
+#else
+      if (!bw_feed_cut()) return 0;
+#endif
       bw_print_all();
       bw_stop(bw_next, (int)bw_workers);
       return 1;

@@ -193,7 +193,7 @@ TEST_F(FastMode, OtherCircuitsKeepTheirNetworkFunction)
 }
 
 struct VectorCase {
-    const char* what;
+    std::string what;
     std::string vectors;
 };
 
@@ -341,6 +341,14 @@ std::vector<VectorCase> threads_cases()
                      batch(3, 3000, 9) + huge + "1 0 1\n* " + huge + "\n" + batch(3, 100, 10) + "1 x\r\n" + huge + "\n"});
     cases.push_back({"a long last line without its end", batch(3, 70, 11) + huge + "1 1 1"});
     cases.push_back({"a long quit line", "1 1 1\nquit" + huge + "\n1 0 1\n"});
+    // "quit" after a comment, an empty or a CR-only line is a vector line
+    // of zeros, after a vector line the end: groups begin at every place
+    // of the cycle as the first line's length shifts the text.
+    std::string cycle;
+    for (int k = 0; k < 1500; ++k) cycle += "1 0 1\n*\nquit\n0 1\n\nquit\n1 1 0\r\n\r\nquit\n";
+    for (int shift = 0; shift < 32; ++shift)
+        cases.push_back({"quit after comments, shifted " + std::to_string(shift),
+                         "*" + std::string(shift, '-') + "\n" + cycle + "1 1 1\nquit\n0 0 0\n"});
     return cases;
 }
 
