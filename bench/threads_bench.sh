@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every core: cktfunc -O on c7552 and on the EPFL multiplier, and the fault
 # simulator (cktfunc -F, every pin fault) on c7552, with --threads 1, 2, ...
-# on the same random vectors: wall seconds (the fastest of three runs),
+# on the same random vectors: wall seconds (the fastest of five runs),
 # vectors per wall second and the speed-up over one thread; the output of
 # every thread count must equal one thread's. Prints the table and puts it
 # into docs/benchmarks.md as the section "Threads" (kept in
@@ -37,31 +37,28 @@ wall_digits=3  # runs of a tenth of a second
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# fastest RUNS_VAR OUTPUT CMD...: the smallest wall seconds of three runs of
-# CMD (standard input and output as redirected by the caller's wrapper).
-# OUTPUT is removed before each run: rewriting a file that exists makes the
-# file system write the old one's blocks back at the close, which is no
-# part of the simulator's work.
-fastest() {
-    local _var=$1 _out=$2 _best="" f_cpu f_wall f_mib _k
-    shift 2
-    for _k in 1 2 3; do
-        rm -f "$_out"
-        measured f_cpu f_wall f_mib 0 "$@"
-        _best=$(awk -v a="$_best" -v b="$f_wall" 'BEGIN { print (a == "" || b + 0 < a + 0) ? b : a }')
-    done
-    printf -v "$_var" '%s' "$_best"
-}
-
+# The runs of every thread count take turns, five rounds, and the fastest
+# run of each counts: a slow spell of the machine then slows all counts
+# alike instead of one. Each output file is removed before its run:
+# rewriting a file that exists makes the file system write the old one's
+# blocks back at the close, which is no part of the simulator's work.
+rounds=5
 rows=()
 # measure LABEL DIR PROGRAM VECTOR_FILE COUNT
 measure() {
-    local label=$1 dir=$2 program=$3 vec=$4 count=$5 one="" wall n
+    local label=$1 dir=$2 program=$3 vec=$4 count=$5 one="" n k f_cpu f_wall f_mib
+    local -A best=()
+    for k in $(seq "$rounds"); do
+        for n in $counts; do
+            rm -f "$dir/out.$n"
+            measured f_cpu f_wall f_mib 0 sh -c '"$1" --threads "$2" < "$3" > "$4"' sh "$program" "$n" "$vec" "$dir/out.$n"
+            best[$n]=$(awk -v a="${best[$n]:-}" -v b="$f_wall" 'BEGIN { print (a == "" || b + 0 < a + 0) ? b : a }')
+        done
+    done
     for n in $counts; do
-        fastest wall "$dir/out.$n" sh -c '"$1" --threads "$2" < "$3" > "$4"' sh "$program" "$n" "$vec" "$dir/out.$n"
         cmp -s "$dir/out.$n" "$dir/out.$(set -- $counts; echo "$1")" || die "$label: --threads $n printed other output"
-        [ -n "$one" ] || one=$wall
-        rows+=("| $label | $n | $wall | $(rate "$count" "$wall") | $(ratio "$one" "$wall") |")
+        [ -n "$one" ] || one=${best[$n]}
+        rows+=("| $label | $n | ${best[$n]} | $(rate "$count" "${best[$n]}") | $(ratio "$one" "${best[$n]}") |")
     done
 }
 
@@ -93,7 +90,7 @@ section=$(mktemp)
     echo
     echo "Written by \`$command_line\` on $(date -u '+%Y-%m-%d %H:%M') UTC ($(nproc) cores); run it again to"
     echo "regenerate this section, with \`--threads \"1 2 4 8\"\` on a machine of more cores. Wall seconds"
-    echo "are the fastest of three runs; random vectors from \`bench/compare/gen_vectors.py\` (seed 1); every"
+    echo "are the fastest of five runs, the thread counts taking turns; random vectors from \`bench/compare/gen_vectors.py\` (seed 1); every"
     echo "thread count printed exactly what one thread printed. \`cktfunc -O\` evaluates on worker processes"
     echo "while the main process reads and prints; the fault simulator reads on one thread while the others"
     echo "share the faults."

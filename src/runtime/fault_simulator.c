@@ -301,7 +301,7 @@ static void fs_detected(int f, long v)
    batches once and follows there every fault no thread has found at an
    earlier vector. Sharing every batch so would have the threads follow
    nearly all faults at once through the first batches. */
-#define FS_SHARED_BATCHES 4
+#define FS_SHARED_BATCHES 32
 
 static void fs_combinational(struct fs_worker *wk)
 {
