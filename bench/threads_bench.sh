@@ -91,9 +91,10 @@ section=$(mktemp)
     echo "Written by \`$command_line\` on $(date -u '+%Y-%m-%d %H:%M') UTC ($(nproc) cores); run it again to"
     echo "regenerate this section, with \`--threads \"1 2 4 8\"\` on a machine of more cores. Wall seconds"
     echo "are the fastest of five runs, the thread counts taking turns; random vectors from \`bench/compare/gen_vectors.py\` (seed 1); every"
-    echo "thread count printed exactly what one thread printed. \`cktfunc -O\` evaluates on worker processes"
-    echo "while the main process reads and prints; the fault simulator reads on one thread while the others"
-    echo "share the faults."
+    echo "thread count printed exactly what one thread printed. \`cktfunc -O\` evaluates and writes on"
+    echo "worker processes while the main process cuts the input into groups; the fault simulator reads on"
+    echo "one thread while N more share the faults and batches. On this virtual machine the speed-ups of"
+    echo "one and the same build move by up to a fifth between runs of the script."
     echo
     echo "| run | threads | wall s | vectors per wall s | speed-up |"
     echo "|---|--:|--:|--:|--:|"
