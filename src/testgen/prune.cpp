@@ -11,7 +11,7 @@ namespace testgen {
 namespace {
 
 // Solver budget of one placement try.
-constexpr int place_conflicts = 100;
+constexpr int place_conflicts = 1000;
 // Vectors with more essential faults than this are not tried.
 constexpr std::size_t max_essential = 16;
 // Solver tries per fault to be moved.
