@@ -479,6 +479,15 @@ static void bw_hand_back(const char *rest, size_t n)
    vin_pos = 0;
 }
 
+/* What the line from p to its line end nl is to the reader ("quit",
+   comment or vector; vin_line_kind), without cutting it out of the text. */
+static int bw_kind(const char *p, const char *nl)
+{
+   size_t len = (size_t)(nl - p);
+   if (len > 0 && p[len - 1] == '\r') len--;
+   return vin_line_kind(p, len);
+}
+
 /* Maps standard input when it is a regular file with text after its
    offset; bw_map stays null otherwise. */
 static void bw_map_input(void)
@@ -513,18 +522,14 @@ static int bw_feed_mapped(void)
       while (s->vectors < 64 * BW_GROUP && (nl = (const char *)memchr(p, '\n', (size_t)(end - p))) != 0 &&
              (size_t)(nl + 1 - start) <= bw_in_cap)
       {
-         size_t len = (size_t)(nl - p);
-         int echo;
-         if (len > 0 && p[len - 1] == '\r') len--;
-         if (vin_first && p[0] == 'q' && p[1] == 'u' && p[2] == 'i' && p[3] == 't')
+         int kind = bw_kind(p, nl);
+         if (kind == VIN_QUIT)
          {
             quit = 1;
             break;
          }
-         echo = len == 0 || p[0] == '*';
-         vin_first = !echo;
          p = nl + 1;
-         if (!echo)
+         if (kind == VIN_VECTOR)
          {
             bw_vectors++;
             s->vectors++;
@@ -671,19 +676,15 @@ static int bw_run(void)
       int quit = 0;
       while ((nl = (char *)memchr(line, '\n', s->in_len - bw_scanned)) != 0)
       {
-         size_t len = (size_t)(nl - line);
-         int echo;
-         if (len > 0 && line[len - 1] == '\r') len--;
-         if (vin_first && line[0] == 'q' && line[1] == 'u' && line[2] == 'i' && line[3] == 't')
+         int kind = bw_kind(line, nl);
+         if (kind == VIN_QUIT)
          {
             quit = 1;
             break;
          }
-         echo = len == 0 || line[0] == '*';
-         vin_first = !echo;
          bw_scanned = (size_t)(nl + 1 - s->in);
          line = nl + 1;
-         if (!echo)
+         if (kind == VIN_VECTOR)
          {
             bw_vectors++;
             if (++s->vectors == 64 * BW_GROUP)
