@@ -8,10 +8,9 @@
    and writes it once the group before is written; the main process waits
    for the groups in input order and adds up the workers' vector counts
    and vector-check counts, so the output and messages are those of one
-   process. Processes rather
-   than threads: the generated net words stay plain file-scope variables
-   (thread-local ones cost the C compiler a third more time), and each
-   worker has its own copy of them.
+   process. Processes rather than threads: the generated net words stay
+   plain file-scope variables (thread-local ones cost the C compiler a
+   third more time), and each worker has its own copy of them.
 
    Needs: batch_loop.c, bit_parallel.c, vector_io.c and the waveform
    writer (VCD_USAGE) before it, and batch_take (as the -O main program
