@@ -85,7 +85,6 @@ void write_scope(std::string& text, const Scope& scope, const std::vector<VcdSig
     text += "$upscope $end\n";
 }
 
-// The text as adjacent C string literals, one per line of text.
 // The text as string literals, whole lines of it in each, up to about 2 000
 // characters a literal: a million signals' lines as a million literals
 // cost the C compiler a sixth of a gigabyte.

@@ -96,26 +96,10 @@ static uint64_t bp_lanes[BATCH_INPUTS + 1];  /* the batch's input bits */
 static uint32_t bp_fields[BATCH_INPUTS + 1];
 
 /* Vectors as bit rows (input i at bit i % 64 of word i / 64), turned into
-   the input words a block of 64 inputs at a time: cheaper than setting a
-   bit of every input's word per vector. */
+   the input words by bp_rows_to_words. */
 #define BP_ROW_WORDS ((BATCH_INPUTS + 63) / 64)
 static uint64_t bp_rows[64][BP_ROW_WORDS + 1];
 static int bp_rows_taken;  /* whether this batch came in as rows (bit_main.c) */
-
-/* The batch's rows into bp_lanes. */
-static void bp_rows_to_lanes(void)
-{
-   uint64_t t[64];
-   int w, k;
-   for (w = 0; w < BP_ROW_WORDS; w++)
-   {
-      int n = BATCH_INPUTS - 64 * w < 64 ? BATCH_INPUTS - 64 * w : 64;
-      for (k = 0; k < 64; k++) t[k] = k < batch_count ? bp_rows[k][w] : 0;
-      bp_transpose(t);
-      for (k = 0; k < n; k++) bp_lanes[64 * w + k] |= t[k];
-   }
-   bp_rows_taken = 0;
-}
 
 /* The output words into the batch's output lines (digit of output i at
    2 * i), a block of 64 outputs at a time turned into one row per vector;
@@ -165,7 +149,11 @@ static void bp_print_lines(void)
 static void bp_word_pass(void)
 {
    int i;
-   if (bp_rows_taken) bp_rows_to_lanes();
+   if (bp_rows_taken)
+   {
+      bp_rows_to_words(&bp_rows[0][0], BP_ROW_WORDS + 1, batch_count, BATCH_INPUTS, bp_lanes);
+      bp_rows_taken = 0;
+   }
    for (i = 0; i < BATCH_INPUTS; i++)
    {
       *bp_in[i] = bp_lanes[i];

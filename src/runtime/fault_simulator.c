@@ -137,23 +137,15 @@ static uint64_t fs_gate(int o, const uint64_t *w, int forced, uint64_t value)
 }
 
 /* The batch being read, a bit row per vector (input i at bit i % 64 of
-   word i / 64); its input words come from them by 64 x 64 transposition,
-   cheaper than setting a bit of every input's word per vector. */
+   word i / 64), turned into its input words by bp_rows_to_words. */
 #define FS_ROW_WORDS ((FS_INPUTS + 63) / 64)
 static uint64_t fs_rows[64][FS_ROW_WORDS + 1];
 
 /* The first `count` rows into the input words of batch b. */
 static void fs_rows_to_words(long b, int count)
 {
-   uint64_t t[64], *words = fs_blocks[b / FS_BLOCK] + (size_t)(b % FS_BLOCK) * (FS_INPUTS + 1);
-   int w, k;
-   for (w = 0; w < FS_ROW_WORDS; w++)
-   {
-      int n = FS_INPUTS - 64 * w < 64 ? FS_INPUTS - 64 * w : 64;
-      for (k = 0; k < 64; k++) t[k] = k < count ? fs_rows[k][w] : 0;
-      bp_transpose(t);
-      for (k = 0; k < n; k++) words[64 * w + k] = t[k];
-   }
+   bp_rows_to_words(&fs_rows[0][0], FS_ROW_WORDS + 1, count, FS_INPUTS,
+                    fs_blocks[b / FS_BLOCK] + (size_t)(b % FS_BLOCK) * (FS_INPUTS + 1));
 }
 
 /* Reads the vectors; only the last bit of a field counts. A line of

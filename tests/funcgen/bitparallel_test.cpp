@@ -44,6 +44,16 @@ network* random_gates(unsigned seed, int inputs, int gates)
     return b.finish();
 }
 
+// The -O simulator of the circuit with its gates in the given form.
+std::string bit_simulator_text(network* nw, const funcgen::BitPlan& plan, BitCode form)
+{
+    return capture([&](std::FILE* f) {
+        cgen::write_vector_io(f, nw);
+        funcgen::write_bit_network(plan, form, f);
+        funcgen::write_bit_main(nw, plan, form, f, {});
+    });
+}
+
 TEST_F(BitParallel, BothCodeFormsMatchTheReference)
 {
     network* nw = random_gates(3, 9, 400);
@@ -56,11 +66,7 @@ TEST_F(BitParallel, BothCodeFormsMatchTheReference)
     std::string dumps[2];
     for (BitCode form : {BitCode::straight, BitCode::table}) {
         const char* what = form == BitCode::table ? "table" : "straight";
-        std::string text = capture([&](std::FILE* f) {
-            cgen::write_vector_io(f, nw);
-            funcgen::write_bit_network(*plan, form, f);
-            funcgen::write_bit_main(nw, *plan, form, f, {});
-        });
+        std::string text = bit_simulator_text(nw, *plan, form);
         BuiltSim sim = compile_c(text, {"gcc", "-O2", "-std=gnu99", "-Werror=implicit-function-declaration"});
         ASSERT_EQ(sim.compile.status, 0) << sim.compile.err;
         EXPECT_EQ(sim.run(expected.input).out, expected.output) << what;
@@ -84,11 +90,7 @@ TEST_F(BitParallel, LargeTableMatchesTheReference)
     ASSERT_TRUE(plan.has_value());
     ASSERT_EQ(funcgen::code_form(*plan), BitCode::table);
     refeval::Expected expected = refeval::expect(nw, refeval::test_vectors(12, 50, 6));
-    std::string text = capture([&](std::FILE* f) {
-        cgen::write_vector_io(f, nw);
-        funcgen::write_bit_network(*plan, BitCode::table, f);
-        funcgen::write_bit_main(nw, *plan, BitCode::table, f, {});
-    });
+    std::string text = bit_simulator_text(nw, *plan, BitCode::table);
     EXPECT_EQ(text.find("bp_code[] = {"), std::string::npos);  // no initializer per number
     BuiltSim sim = compile_c(text, {"gcc", "-O2", "-std=gnu99", "-Werror=implicit-function-declaration"});
     ASSERT_EQ(sim.compile.status, 0) << sim.compile.err;
