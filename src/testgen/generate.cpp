@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <random>
 #include <thread>
@@ -27,6 +28,12 @@ constexpr int hardness_batches = 4;
 // for small circuits, none for the large ones.
 constexpr long restart_work = 250000;
 constexpr int max_runs = 8;
+// A run that builds its vectors side by side follows the first when the
+// first's solver work stays below this: it costs about as much again,
+// and on circuits with deep cones (multipliers) more than it gains.
+constexpr long side_by_side_work = 260000;
+// Vectors under construction at once in that run.
+constexpr std::size_t side_by_side_window = 16;
 
 class Run {
 public:
@@ -46,13 +53,16 @@ public:
 
     long work() const { return work_; }
 
-    Generated run(std::vector<Vector> start)
+    // `side_by_side`: each class goes to the first of the vectors under
+    // construction it fits, instead of one vector filled after another.
+    Generated run(std::vector<Vector> start, bool side_by_side = false)
     {
         if (settings_.merge.empty() && settings_.random_phase)
             random_phase();
         else
             keep_detecting(start);
         order_hardest_first();
+        if (side_by_side) side_by_side_phase();
         deterministic_phase();
         std::vector<Fault> detected;
         for (int t : open_)
@@ -187,6 +197,72 @@ private:
         }
     }
 
+    // The vectors under construction: a solver each, and its model.
+    struct Open {
+        std::vector<std::unique_ptr<VectorSearch>> searches;
+        std::vector<Vector> models;
+        std::uint64_t lanes() const { return models.size() == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << models.size()) - 1; }
+    };
+
+    // Puts the class on the first open vector it fits; a class the open
+    // vectors already detect is left for the final simulation; a class
+    // that fits none starts a new vector, which closes the oldest when
+    // the window is full.
+    void place(Open& open, int t)
+    {
+        if (!open.models.empty() && (sim_.detect(targets_[t]) & open.lanes())) return;
+        for (std::size_t b = 0; b < open.searches.size(); ++b) {
+            VectorSearch& s = *open.searches[b];
+            if (s.contradicts(needs(t))) continue;
+            int act = s.encode(targets_[t]);
+            if (!act) break;
+            if (s.try_together({act}, fill_conflicts) == 10) {
+                open.models[b] = s.vector();
+                sim_.load(open.models, 0);
+                return;
+            }
+            s.drop(act);
+        }
+        auto search = std::make_unique<VectorSearch>(c_, random_vector());
+        Outcome first = search->add(targets_[t], static_cast<int>(std::min<long>(settings_.conflicts, INT_MAX)));
+        if (first != Outcome::detected) {
+            state_[t] = first == Outcome::untestable ? State::untestable : State::aborted;
+            return;
+        }
+        if (open.searches.size() == side_by_side_window) {
+            std::vector<Vector> oldest{open.models.front()};
+            work_ += open.searches.front()->variables();
+            open.searches.erase(open.searches.begin());
+            open.models.erase(open.models.begin());
+            keep_detecting(oldest);
+        }
+        open.models.push_back(search->vector());
+        open.searches.push_back(std::move(search));
+        sim_.load(open.models, 0);
+    }
+
+    // Builds vectors side by side, hardest classes first. A class left
+    // because a vector detected it may be lost when that vector takes
+    // further requirements: passes repeat while the open vectors miss a
+    // class; what is still open after them goes to the one-by-one phase.
+    void side_by_side_phase()
+    {
+        constexpr int passes = 4;
+        Open open;
+        for (int pass = 0; pass < passes; ++pass) {
+            for (int t : open_)
+                if (state_[t] == State::open) place(open, t);
+            if (open.models.empty()) break;
+            sim_.load(open.models, 0);
+            bool missed = false;
+            for (int t : open_)
+                if (state_[t] == State::open && !(sim_.detect(targets_[t]) & open.lanes())) missed = true;
+            if (!missed) break;
+        }
+        for (const auto& s : open.searches) work_ += s->variables();
+        keep_detecting(open.models);
+    }
+
     const std::vector<Need>& needs(int t)
     {
         if (!needs_known_[t]) {
@@ -215,17 +291,27 @@ private:
 
 Generated generate(const Circuit& c, const Collapsed& classes, const Settings& settings, std::vector<Vector> start)
 {
+    auto aborted = [](const Generated& g) { return std::count(g.outcome.begin(), g.outcome.end(), Outcome::aborted); };
+    auto better = [&](const Generated& g, const Generated& than) {
+        return aborted(g) < aborted(than) || (aborted(g) == aborted(than) && g.vectors.size() < than.vectors.size());
+    };
     Run first(c, classes, settings);
     Generated best = first.run(start);
     long work = first.work();
-    auto aborted = [](const Generated& g) { return std::count(g.outcome.begin(), g.outcome.end(), Outcome::aborted); };
+    // Run k (seed + k) follows while the runs before it did little work;
+    // the odd ones build side by side, the first of them after a run of
+    // moderate work too. Without dynamic compaction (--fill 0) every run
+    // fills one vector after another.
+    const bool packs = settings.fill > 0;
+    auto follows = [&](int k) {
+        return k < max_runs && (k == 1 && packs ? work < side_by_side_work : work + work / k < restart_work);
+    };
     const int threads = settings.threads > 0 ? settings.threads
                                              : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    // Run k (seed + k) follows while the runs before it did little work.
     // With threads the next runs go at once, and those the rule does not
     // reach are dropped: the result is one thread's.
     int k = 1;
-    while (k < max_runs && work + work / k < restart_work) {
+    while (follows(k)) {
         const int batch = std::min(threads, max_runs - k);
         std::vector<std::optional<Generated>> results(static_cast<std::size_t>(batch));
         std::vector<long> works(static_cast<std::size_t>(batch), 0);
@@ -233,18 +319,17 @@ Generated generate(const Circuit& c, const Collapsed& classes, const Settings& s
             Settings other = settings;
             other.seed = settings.seed + static_cast<unsigned long>(k + j);
             Run again(c, classes, other);
-            results[static_cast<std::size_t>(j)] = again.run(start);
+            results[static_cast<std::size_t>(j)] = again.run(start, packs && (k + j) % 2 == 1);
             works[static_cast<std::size_t>(j)] = again.work();
         };
         std::vector<std::thread> helpers;
         for (int j = 1; j < batch; ++j) helpers.emplace_back(run_one, j);
         run_one(0);
         for (std::thread& t : helpers) t.join();
-        for (int j = 0; j < batch && k < max_runs && work + work / k < restart_work; ++j, ++k) {
+        for (int j = 0; j < batch && follows(k); ++j, ++k) {
             Generated& g = *results[static_cast<std::size_t>(j)];
             work += works[static_cast<std::size_t>(j)];
-            if (aborted(g) < aborted(best) || (aborted(g) == aborted(best) && g.vectors.size() < best.vectors.size()))
-                best = std::move(g);
+            if (better(g, best)) best = std::move(g);
         }
     }
     return best;

@@ -122,6 +122,7 @@ TEST_F(TestGeneration, FaultSimulatorConfirmsEveryDetection)
                           {"c2670", convert(ISCAS_DIR "/c2670.bench"), {"-A"}, true},
                           {"c1908 random first", convert(ISCAS_DIR "/c1908.bench"), {"-A", "--random"}, true},
                           {"c432 one conflict", convert(ISCAS_DIR "/c432.bench"), {"-A", "--conflicts", "1"}, false},
+                          {"c432 no filling", convert(ISCAS_DIR "/c432.bench"), {"-A", "--fill", "0"}, true},
                           {"consensus", consensus, {"-A"}, true}};
     for (const Case& c : cases) {
         std::string dir;
