@@ -295,6 +295,14 @@ static void fs_detected(int f, long v)
    nearly all faults at once through the first batches. */
 #define FS_SHARED_BATCHES 32
 
+/* The batch a worker takes after batch b. */
+static long fs_next_batch(const struct fs_worker *wk, long b)
+{
+   if (b + 1 < FS_SHARED_BATCHES) return b + 1;
+   if (b < FS_SHARED_BATCHES) return b + 1 + wk->first;
+   return b + wk->step;
+}
+
 static void fs_combinational(struct fs_worker *wk)
 {
    long b;
@@ -303,7 +311,7 @@ static void fs_combinational(struct fs_worker *wk)
    wk->queued = (unsigned char *)fs_alloc(FS_OPS + 1);
    wk->touched = (int *)fs_alloc(sizeof(int) * (FS_OPS + 2));
    fs_start_words(wk->good);
-   for (b = 0;; b = b + 1 < FS_SHARED_BATCHES ? b + 1 : b < FS_SHARED_BATCHES ? b + 1 + wk->first : b + wk->step)
+   for (b = 0;; b = fs_next_batch(wk, b))
    {
       long base = 64 * b;
       int lanes = fs_lanes(base), by_faults = b < FS_SHARED_BATCHES;

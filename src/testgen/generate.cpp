@@ -32,8 +32,10 @@ constexpr int max_runs = 8;
 // first's solver work stays below this: it costs about as much again,
 // and on circuits with deep cones (multipliers) more than it gains.
 constexpr long side_by_side_work = 260000;
-// Vectors under construction at once in that run.
+// Vectors under construction at once in that run: fewer than the 64
+// lanes of one simulated batch.
 constexpr std::size_t side_by_side_window = 16;
+static_assert(side_by_side_window < 64);
 
 class Run {
 public:
@@ -178,67 +180,73 @@ private:
         }
     }
 
+    // A new vector's search with the class as its target, or none when the
+    // class is untestable or the solver limit ends the search (its state
+    // then says which).
+    std::unique_ptr<VectorSearch> start_vector(int t)
+    {
+        auto search = std::make_unique<VectorSearch>(c_, random_vector());
+        Outcome first = search->add(targets_[t], static_cast<int>(std::min<long>(settings_.conflicts, INT_MAX)));
+        if (first == Outcome::detected) return search;
+        state_[t] = first == Outcome::untestable ? State::untestable : State::aborted;
+        return nullptr;
+    }
+
     void deterministic_phase()
     {
         for (std::size_t i = 0; i < open_.size(); ++i) {
             int t = open_[i];
             if (state_[t] != State::open) continue;
-            VectorSearch search(c_, random_vector());
-            Outcome first = search.add(targets_[t], static_cast<int>(std::min<long>(settings_.conflicts, INT_MAX)));
-            if (first != Outcome::detected) {
-                state_[t] = first == Outcome::untestable ? State::untestable : State::aborted;
-                continue;
-            }
-            fill_vector(search, i);
-            work_ += search.variables();
-            std::vector<Vector> one{search.vector()};
+            std::unique_ptr<VectorSearch> search = start_vector(t);
+            if (!search) continue;
+            fill_vector(*search, i);
+            work_ += search->variables();
+            std::vector<Vector> one{search->vector()};
             keep_detecting(one);
             if (state_[t] != State::detected) state_[t] = State::aborted;  // cannot happen: the model detects it
         }
     }
 
-    // The vectors under construction: a solver each, and its model.
+    // The vectors under construction, a solver each.
     struct Open {
         std::vector<std::unique_ptr<VectorSearch>> searches;
-        std::vector<Vector> models;
-        std::uint64_t lanes() const { return models.size() == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << models.size()) - 1; }
+        std::uint64_t lanes() const { return (std::uint64_t{1} << searches.size()) - 1; }
+        std::vector<Vector> vectors() const
+        {
+            std::vector<Vector> all;
+            for (const auto& s : searches) all.push_back(s->vector());
+            return all;
+        }
     };
 
     // Puts the class on the first open vector it fits; a class the open
     // vectors already detect is left for the final simulation; a class
     // that fits none starts a new vector, which closes the oldest when
-    // the window is full.
+    // the window is full. The simulator holds the open vectors before and
+    // after.
     void place(Open& open, int t)
     {
-        if (!open.models.empty() && (sim_.detect(targets_[t]) & open.lanes())) return;
-        for (std::size_t b = 0; b < open.searches.size(); ++b) {
-            VectorSearch& s = *open.searches[b];
-            if (s.contradicts(needs(t))) continue;
-            int act = s.encode(targets_[t]);
+        if (sim_.detect(targets_[t]) & open.lanes()) return;
+        for (const auto& s : open.searches) {
+            if (s->contradicts(needs(t))) continue;
+            int act = s->encode(targets_[t]);
             if (!act) break;
-            if (s.try_together({act}, fill_conflicts) == 10) {
-                open.models[b] = s.vector();
-                sim_.load(open.models, 0);
+            if (s->try_together({act}, fill_conflicts) == 10) {
+                sim_.load(open.vectors(), 0);
                 return;
             }
-            s.drop(act);
+            s->drop(act);
         }
-        auto search = std::make_unique<VectorSearch>(c_, random_vector());
-        Outcome first = search->add(targets_[t], static_cast<int>(std::min<long>(settings_.conflicts, INT_MAX)));
-        if (first != Outcome::detected) {
-            state_[t] = first == Outcome::untestable ? State::untestable : State::aborted;
-            return;
-        }
+        std::unique_ptr<VectorSearch> search = start_vector(t);
+        if (!search) return;
         if (open.searches.size() == side_by_side_window) {
-            std::vector<Vector> oldest{open.models.front()};
+            std::vector<Vector> oldest{open.searches.front()->vector()};
             work_ += open.searches.front()->variables();
             open.searches.erase(open.searches.begin());
-            open.models.erase(open.models.begin());
             keep_detecting(oldest);
         }
-        open.models.push_back(search->vector());
         open.searches.push_back(std::move(search));
-        sim_.load(open.models, 0);
+        sim_.load(open.vectors(), 0);
     }
 
     // Builds vectors side by side, hardest classes first. A class left
@@ -252,15 +260,14 @@ private:
         for (int pass = 0; pass < passes; ++pass) {
             for (int t : open_)
                 if (state_[t] == State::open) place(open, t);
-            if (open.models.empty()) break;
-            sim_.load(open.models, 0);
+            if (open.searches.empty()) break;
             bool missed = false;
             for (int t : open_)
                 if (state_[t] == State::open && !(sim_.detect(targets_[t]) & open.lanes())) missed = true;
             if (!missed) break;
         }
         for (const auto& s : open.searches) work_ += s->variables();
-        keep_detecting(open.models);
+        keep_detecting(open.vectors());
     }
 
     const std::vector<Need>& needs(int t)
