@@ -1,9 +1,12 @@
 #include "diag/source_text.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -13,9 +16,70 @@ struct Place {
     int line = 0;
 };
 
+// The text in large blocks, each line whole in one block, and where each
+// finished line starts and ends: a million-line netlist costs two
+// allocations per block instead of one per line.
+class LineStore {
+public:
+    void clear()
+    {
+        blocks_.clear();
+        done_.clear();
+        block_ = nullptr;
+        capacity_ = used_ = open_ = 0;
+    }
+
+    void append(std::string_view chunk)
+    {
+        while (!chunk.empty()) {
+            const std::size_t end = chunk.find('\n');
+            const std::string_view piece = chunk.substr(0, end);
+            put(piece);
+            if (end == std::string_view::npos) return;
+            done_.emplace_back(block_ + open_, used_ - open_);
+            open_ = used_;
+            chunk.remove_prefix(end + 1);
+        }
+    }
+
+    // Lines read so far, the open last one included.
+    std::size_t count() const { return done_.size() + 1; }
+    std::string_view line(std::size_t i) const
+    {
+        if (i < done_.size()) return done_[i];
+        return block_ ? std::string_view(block_ + open_, used_ - open_) : std::string_view();
+    }
+
+private:
+    static constexpr std::size_t kBlock = std::size_t{1} << 22;
+
+    void put(std::string_view piece)
+    {
+        if (used_ + piece.size() > capacity_) {
+            // The open line moves to a new block with the piece.
+            const std::size_t open_size = used_ - open_;
+            const std::size_t size = std::max(kBlock, 2 * (open_size + piece.size()));
+            auto fresh = std::make_unique_for_overwrite<char[]>(size);
+            if (open_size) std::memcpy(fresh.get(), block_ + open_, open_size);
+            block_ = fresh.get();
+            blocks_.push_back(std::move(fresh));
+            capacity_ = size;
+            used_ = open_size;
+            open_ = 0;
+        }
+        if (!piece.empty()) std::memcpy(block_ + used_, piece.data(), piece.size());
+        used_ += piece.size();
+    }
+
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::vector<std::string_view> done_;
+    char* block_ = nullptr;
+    std::size_t capacity_ = 0, used_ = 0, open_ = 0;  // the open line starts at open_
+};
+
 struct SourceText {
     std::string name = "<stdin>";
-    std::vector<std::string> lines{std::string()};  // the last one is still open
+    LineStore lines;
     std::map<int, Place> origins;
     std::map<std::string, std::vector<std::string>> files;  // the mapped files' lines
 };
@@ -40,24 +104,18 @@ void source_reset(std::string display_name)
     text().name = std::move(display_name);
 }
 
-void source_clear_text() { text().lines.assign(1, std::string()); }
+void source_clear_text() { text().lines.clear(); }
 
 void source_append(std::string_view chunk)
 {
-    std::vector<std::string>& lines = text().lines;
-    for (char c : chunk) {
-        if (c == '\n')
-            lines.emplace_back();
-        else
-            lines.back() += c;
-    }
+    text().lines.append(chunk);
 }
 
 std::string_view source_line(int line)
 {
-    const std::vector<std::string>& lines = text().lines;
-    if (line < 1 || line > static_cast<int>(lines.size())) return {};
-    std::string_view s = lines[line - 1];
+    const LineStore& lines = text().lines;
+    if (line < 1 || static_cast<std::size_t>(line) > lines.count()) return {};
+    std::string_view s = lines.line(static_cast<std::size_t>(line) - 1);
     if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
     return s;
 }

@@ -5,6 +5,7 @@
 // called in order from the network function, so that the C compiler's time
 // stays linear in the design.
 #include <algorithm>
+#include <optional>
 
 #include "check/loops.h"
 #include "frontend/report.h"
@@ -110,16 +111,25 @@ void write_simulator(network* nw, std::FILE* out, const CodeOptions&)
         nw->cname = next_internal_name();
     }
 
-    cgen::TextBuffer body;
+    // Only calls of state machines, ROMs and PLAs queue functions whose
+    // prototypes must come before the network function; without them the
+    // code goes straight to the file instead of through a buffer (at a
+    // million gates the buffer's copies cost a fifth of the page faults).
+    const bool calls = std::any_of(nw->gatelist.begin(), nw->gatelist.end(), [](const gate* g) { return g->type == gt::CALL; });
+    std::optional<cgen::TextBuffer> body;
+    if (calls) body.emplace();
+    std::FILE* code = calls ? body->file() : out;
     {
-        Pieces pieces(nw, body.file());
+        Pieces pieces(nw, code);
         Schedule schedule(nw);
-        storage_outputs(nw, schedule, pieces, body.file());
-        while (gate* g = schedule.next()) gate_code(g, schedule, pieces, body.file());
+        storage_outputs(nw, schedule, pieces, code);
+        while (gate* g = schedule.next()) gate_code(g, schedule, pieces, code);
         pieces.finish();
     }
-    subprogram_prototypes(out);
-    body.copy_to(out);
+    if (calls) {
+        subprogram_prototypes(out);
+        body->copy_to(out);
+    }
 
     drain(asmgptr, write_state_machine_function, out);
     drain(romgptr, write_rom_function, out);

@@ -77,6 +77,36 @@ TEST_F(LocatedFormat, FindsWholeWordsOnly)
     EXPECT_EQ(source_find_word(3, 3, "q").column, 2);
 }
 
+// The text is kept in large blocks: lines cut across reads, and lines
+// longer than a block, must come back whole and in order.
+TEST(SourceLines, ComeBackWholeWhateverTheReadsAndLengths)
+{
+    const std::string long_line(5u << 20, 'w');  // longer than one block
+    const std::vector<std::string> lines = {"top: circuit", long_line, "", " and (a,b),y\r", long_line + "z", "end"};
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    all.pop_back();  // the last line has no line end
+    for (std::size_t chunk : {all.size(), std::size_t{4093}, std::size_t{1} << 20}) {
+        source_reset("t.ckt");
+        for (std::size_t at = 0; at < all.size(); at += chunk) source_append(std::string_view(all).substr(at, chunk));
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::string want = lines[i];
+            if (!want.empty() && want.back() == '\r') want.pop_back();
+            EXPECT_EQ(source_line(static_cast<int>(i) + 1), want) << "line " << i + 1 << ", reads of " << chunk;
+        }
+        EXPECT_EQ(source_line(static_cast<int>(lines.size()) + 1), "");
+        EXPECT_EQ(source_line(0), "");
+    }
+    source_clear_text();
+    source_append("ab");
+    source_append("c\n\nde");
+    source_append("f\n");
+    EXPECT_EQ(source_line(1), "abc");
+    EXPECT_EQ(source_line(2), "");
+    EXPECT_EQ(source_line(3), "def");
+    EXPECT_EQ(source_line(4), "");
+}
+
 TEST_F(LocatedFormat, MappedLinesNameTheirOwnFileAndColumn)
 {
     TempDir tmp;
