@@ -341,6 +341,11 @@ std::string vcd_header(std::string_view program, std::string_view top, const std
         scope->signals.push_back(i);
     }
     std::string text = "$version\n   " + std::string(program) + " simulator of " + root.name + "\n$end\n";
+    // Room for every signal's line ahead: growing a million signals' text
+    // step by step copies it over and over.
+    std::size_t room = text.size() + 64;
+    for (const VcdSignal& s : signals) room += s.name.size() + 24;
+    text.reserve(room);
     text += "$timescale 1ns $end\n";
     write_scope(text, root, signals);
     text += "$enddefinitions $end\n";

@@ -203,6 +203,7 @@ RecordCounts write_records(network* nw, std::FILE* out)
     if (counts.shadows > 0 || counts.gates > 0) cgen::write_number_decoder(out);
     if (counts.shadows > 0) {
         Rows rows{routines, {}};
+        rows.numbers.reserve(5 * static_cast<std::size_t>(counts.shadows));  // five words a shadow
         for (const net* n : nw->netlist) add_net_shadows(n, rows);
         write_table(counts.flipflops ? "Net shadows: Next, Prev (shadow numbers, -1 for none), routine,\n"
                                        "   gate (a monitor shadow's: the output's value; a flip-flop's: its\n"
@@ -213,6 +214,7 @@ RecordCounts write_records(network* nw, std::FILE* out)
     }
     if (counts.gates > 0) {
         Rows rows{routines, {}};
+        rows.numbers.reserve(7 * static_cast<std::size_t>(counts.gates));  // seven words a gate
         // Flip-flops have records of their own.
         for (const gate* g : nw->gatelist)
             if (!is_flipflop_gate(g)) add_gate_shadow(g, rows);
