@@ -31,10 +31,13 @@
 #     --others "N.."       also build the flat netlists of these sizes with
 #                          iverilog and verilator (default none)
 #     --build DIR          build folder with the programs (default build)
+#     --repeat N           run our compiler N times per row and keep the
+#                          fastest run's figures (default 1; 3 with --check,
+#                          so that other load on the machine does not fail it)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 sizes="10000 100000 1000000" shapes="flat hier calls" programs="cktfunc cktevent"
-limit=600 others="" bin="$root/build" compile_c=1 check=0
+limit=600 others="" bin="$root/build" compile_c=1 check=0 repeat=""
 while [ $# -gt 0 ]; do
     case $1 in
         --sizes) sizes=$2; shift ;;
@@ -45,10 +48,13 @@ while [ $# -gt 0 ]; do
         --compiler-only) compile_c=0 ;;
         --check) check=1 ;;
         --build) bin=$(cd "$2" && pwd); shift ;;
+        --repeat) repeat=$2; shift ;;
         *) echo "build_bench: unknown option $1" >&2; exit 2 ;;
     esac
     shift
 done
+[ -n "$repeat" ] || repeat=$([ $check -eq 1 ] && echo 3 || echo 1)
+case $repeat in ''|*[!0-9]*|0) echo "build_bench: --repeat takes a positive count" >&2; exit 2 ;; esac
 source "$root/bench/compare/common.sh"
 for tool in runstat bench2v cktfunc cktevent; do
     [ -x "$bin/$tool" ] || die "$bin/$tool is missing: build the project first"
@@ -87,6 +93,12 @@ for shape in $shapes; do
             c_file="$work/$shape$n.c"
             st=0
             measured cpu w mib "$limit" "$bin/$prog" < "$desc" > "$c_file" 2> "$work/err" || st=$?
+            for ((again = 1; again < repeat && st == 0; ++again)); do
+                measured cpu_n w_n mib_n "$limit" "$bin/$prog" < "$desc" > "$c_file" 2> "$work/err" || st=$?
+                if [ $st -eq 0 ] && awk -v a="$cpu_n" -v b="$cpu" 'BEGIN { exit !(a + 0 < b + 0) }'; then
+                    cpu=$cpu_n w=$w_n mib=$mib_n
+                fi
+            done
             comp_w=$(figure $st "$w") comp_cpu=$(figure $st "$cpu") comp_mib=$(figure $st "$mib")
             c_mib="-" cc_w="-" cc_cpu="-" cc_mib="-" total_w="-" total="-" growth="-" comp_growth="-"
             if [ $st -eq 0 ]; then
