@@ -10,15 +10,23 @@ bool printable(unsigned char c) { return c >= 0x20 && c < 0x7f; }
 // Three octal digits always, so a following digit cannot extend the escape.
 void append_octal(std::string& out, unsigned char c)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "\\%03o", c);
-    out += text;
+    const char text[] = {'\\', static_cast<char>('0' + (c >> 6)), static_cast<char>('0' + ((c >> 3) & 7)),
+                         static_cast<char>('0' + (c & 7))};
+    out.append(text, sizeof text);
 }
 
-std::string literal_text(std::string_view name, bool format)
+bool plain_in_literal(unsigned char c, bool format)
 {
-    std::string out;
-    out.reserve(name.size());
+    return printable(c) && c != '\\' && c != '"' && c != '?' && !(c == '%' && format);
+}
+
+void append_literal_text(std::string& out, std::string_view name, bool format)
+{
+    // Runs of characters that stand for themselves are appended whole.
+    std::size_t plain = 0;
+    while (plain < name.size() && plain_in_literal(name[plain], format)) ++plain;
+    out.append(name.data(), plain);
+    name.remove_prefix(plain);
     for (unsigned char c : name) {
         if (c == '\\' || c == '"' || c == '?') {
             out += '\\';
@@ -31,6 +39,13 @@ std::string literal_text(std::string_view name, bool format)
             out += static_cast<char>(c);
         }
     }
+}
+
+std::string literal_text(std::string_view name, bool format)
+{
+    std::string out;
+    out.reserve(name.size());
+    append_literal_text(out, name, format);
     return out;
 }
 
@@ -56,6 +71,8 @@ std::string comment_text(std::string_view name)
 }
 
 std::string string_text(std::string_view name) { return literal_text(name, false); }
+
+void append_string_text(std::string& out, std::string_view name) { append_literal_text(out, name, false); }
 
 std::string format_text(std::string_view name) { return literal_text(name, true); }
 

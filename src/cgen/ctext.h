@@ -20,6 +20,7 @@ std::string comment_text(std::string_view name);
 // (trigraphs) and every byte outside printable ASCII become escapes, so the
 // literal's value is the name itself.
 std::string string_text(std::string_view name);
+void append_string_text(std::string& out, std::string_view name);  // the same, appended
 
 // For the inside of a string literal used as a printf format: as
 // string_text, and '%' doubled, so the printed text is the name itself.

@@ -3,18 +3,29 @@
 // format is most of the cost.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
 namespace cgen {
 
-inline void put(std::FILE* out, std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), out); }
+inline void put(std::FILE* out, std::string_view piece) { fwrite_unlocked(piece.data(), 1, piece.size(), out); }
 
+// Short lines are joined first and written with one call.
 template <typename... More>
 void put(std::FILE* out, std::string_view first, const More&... more)
 {
-    put(out, first);
-    (put(out, std::string_view(more)), ...);
+    const std::string_view pieces[] = {first, std::string_view(more)...};
+    std::size_t total = 0;
+    for (std::string_view p : pieces) total += p.size();
+    char line[256];
+    if (total > sizeof line) {
+        for (std::string_view p : pieces) put(out, p);
+        return;
+    }
+    char* end = line;
+    for (std::string_view p : pieces) end = std::copy(p.begin(), p.end(), end);
+    put(out, std::string_view(line, total));
 }
 
 }  // namespace cgen

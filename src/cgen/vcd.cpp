@@ -1,10 +1,12 @@
 #include "cgen/vcd.h"
 
+#include <charconv>
 #include <memory>
 #include <unordered_map>
 
 #include "cgen/ctext.h"
 #include "cgen/number_text.h"
+#include "cgen/put.h"
 #include "cgen/target.h"
 #include "frontend/generated_names.h"
 #include "runtime/text.h"
@@ -52,11 +54,12 @@ struct Scope {
     }
 };
 
-// Scope names and the variable name of a flattened name. The active-low
-// suffix (".l" or ".L") stays with the name it marks.
-std::vector<std::string> split_name(std::string_view name)
+// The parts of a flattened name into `parts`: the scope names, then the
+// variable name. The active-low suffix (".l" or ".L") stays with the name
+// it marks.
+void split_name(std::string_view name, std::vector<std::string_view>& parts)
 {
-    std::vector<std::string_view> parts;
+    parts.clear();
     std::size_t start = 0;
     for (;;) {
         std::size_t dot = name.find('.', start);
@@ -69,73 +72,135 @@ std::vector<std::string> split_name(std::string_view name)
         parts[parts.size() - 2] = std::string_view(low.data(), low.size() + 2);
         parts.pop_back();
     }
-    std::vector<std::string> safe;
-    for (std::string_view part : parts) safe.push_back(vcd_safe_name(part));
-    return safe;
 }
 
-void write_scope(std::string& text, const Scope& scope, const std::vector<VcdSignal>& signals)
+void append_safe_name(std::string& out, std::string_view part)
 {
-    text += "$scope module " + scope.name + " $end\n";
-    for (int i : scope.signals) {
-        const VcdSignal& s = signals[i];
-        text += "$var wire " + std::to_string(s.width) + " " + vcd_code(i) + " " + split_name(s.name).back() + " $end\n";
+    if (part.empty()) {
+        out += '%';
+        return;
     }
-    for (const auto& inner : scope.inner) write_scope(text, *inner, signals);
-    text += "$upscope $end\n";
-}
-
-// The text as string literals, whole lines of it in each, up to about 2 000
-// characters a literal: a million signals' lines as a million literals
-// cost the C compiler a sixth of a gigabyte.
-void write_literal_lines(std::FILE* out, const std::string& text)
-{
-    constexpr std::size_t literal_size = 2000;
-    std::size_t start = 0;
-    std::string literal;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
-        literal += string_text(std::string_view(text).substr(start, end - start));
-        start = end;
-        if (literal.size() >= literal_size || start == text.size()) {
-            std::fprintf(out, "   \"%s\"\n", literal.c_str());
-            literal.clear();
+    auto plain = [&part](std::size_t i) {
+        unsigned char c = part[i];
+        return c > 0x20 && c < 0x7f && c != '%' && c != '\\' && !(c == '$' && i == 0);
+    };
+    std::size_t run = 0;  // the characters that stand for themselves, appended at once
+    while (run < part.size() && plain(run)) ++run;
+    out.append(part.data(), run);
+    for (std::size_t i = run; i < part.size(); ++i) {
+        unsigned char c = part[i];
+        if (!plain(i)) {
+            char text[4];
+            std::snprintf(text, sizeof text, "%%%02X", c);
+            out += text;
+        } else {
+            out += static_cast<char>(c);
         }
     }
 }
+
+void append_code(std::string& out, int index)
+{
+    do {
+        out += static_cast<char>('!' + index % code_base);
+        index /= code_base;
+    } while (index > 0);
+}
+
+// Writes the header a piece at a time to `sink`, which takes text of whole
+// lines; a million signals' header is never held whole.
+template <class Sink>
+class HeaderWriter {
+public:
+    HeaderWriter(const std::vector<VcdSignal>& signals, Sink& sink) : signals_(signals), sink_(sink) {}
+
+    void write(std::string_view program, std::string_view top)
+    {
+        name_comparisons = 0;
+        Scope root;
+        append_safe_name(root.name, top);
+        for (int i = 0; i < static_cast<int>(signals_.size()); ++i) {
+            split_name(signals_[i].name, parts_);
+            Scope* scope = &root;
+            for (std::size_t k = 0; k + 1 < parts_.size(); ++k) {
+                part_.clear();
+                append_safe_name(part_, parts_[k]);
+                scope = &scope->child(part_);
+            }
+            scope->signals.push_back(i);
+        }
+        line_ = "$version\n   ";
+        line_ += program;
+        line_ += " simulator of " + root.name + "\n$end\n$timescale 1ns $end\n";
+        sink_(line_);
+        write_scope(root);
+        sink_("$enddefinitions $end\n");
+    }
+
+private:
+    void write_scope(const Scope& scope)
+    {
+        line_ = "$scope module " + scope.name + " $end\n";
+        sink_(line_);
+        for (int i : scope.signals) {
+            const VcdSignal& s = signals_[i];
+            char width[16];
+            line_ = "$var wire ";
+            line_.append(width, std::to_chars(width, width + sizeof width, s.width).ptr);
+            line_ += ' ';
+            append_code(line_, i);
+            line_ += ' ';
+            split_name(s.name, parts_);
+            append_safe_name(line_, parts_.back());
+            line_ += " $end\n";
+            sink_(line_);
+        }
+        for (const auto& inner : scope.inner) write_scope(*inner);
+        sink_("$upscope $end\n");
+    }
+
+    const std::vector<VcdSignal>& signals_;
+    Sink& sink_;
+    std::vector<std::string_view> parts_;
+    std::string part_, line_;
+};
+
+// The header as string literals, whole lines of it in each, up to about
+// 2 000 characters a literal: a million signals' lines as a million
+// literals cost the C compiler a sixth of a gigabyte.
+class LiteralLines {
+public:
+    explicit LiteralLines(std::FILE* out) : out_(out) {}
+
+    void operator()(std::string_view text)
+    {
+        while (!text.empty()) {
+            std::size_t end = text.find('\n');
+            end = end == std::string_view::npos ? text.size() : end + 1;
+            append_string_text(literal_, text.substr(0, end));
+            text.remove_prefix(end);
+            if (literal_.size() >= literal_size) finish();
+        }
+    }
+
+    void finish()
+    {
+        if (literal_.empty()) return;
+        put(out_, "   \"", literal_, "\"\n");
+        literal_.clear();
+    }
+
+private:
+    static constexpr std::size_t literal_size = 2000;
+    std::FILE* out_;
+    std::string literal_;
+};
 
 bool reads_lanes(const std::vector<VcdSignal>& signals)
 {
     for (const VcdSignal& s : signals)
         if (s.type == VcdType::lane_bit) return true;
     return false;
-}
-
-// An object of the form NAME[INDEX]REST (REST without another index): an
-// element of an array, which consecutive signals may walk.
-struct Element {
-    std::string_view array, rest;
-    long index = -1;
-};
-
-Element element_of(std::string_view object)
-{
-    Element e;
-    std::size_t open = object.find('[');
-    if (open == 0 || open == std::string_view::npos) return e;
-    std::size_t close = object.find(']', open);
-    if (close == std::string_view::npos || close == open + 1 || close - open > 10) return e;
-    long index = 0;
-    for (std::size_t i = open + 1; i < close; ++i) {
-        if (object[i] < '0' || object[i] > '9') return e;
-        index = index * 10 + (object[i] - '0');
-    }
-    if (object.find('[', close) != std::string_view::npos) return e;
-    e.array = object.substr(0, open);
-    e.rest = object.substr(close + 1);
-    e.index = index;
-    return e;
 }
 
 // The signals as runs whose values lie in elements of one array (a
@@ -146,7 +211,7 @@ Element element_of(std::string_view object)
 // over a table of their addresses.
 struct SignalRun {
     std::size_t first = 0, count = 0;
-    Element element;
+    bool elements = false;    // elements of one array, not objects of their own
     std::size_t address = 0;  // objects of their own: the first one's place in vcd_address
 };
 
@@ -155,21 +220,21 @@ std::vector<SignalRun> signal_runs(const std::vector<VcdSignal>& signals)
     std::vector<SignalRun> runs;
     std::size_t addresses = 0;
     for (std::size_t i = 0; i < signals.size(); ++i) {
-        Element e = element_of(signals[i].object);
+        const VcdSignal& s = signals[i];
+        const bool element = s.index >= 0;
         if (!runs.empty()) {
             SignalRun& last = runs.back();
             const VcdSignal& prev = signals[last.first];
-            const Element& pe = last.element;
-            const bool same_form = signals[i].type == prev.type && signals[i].width == prev.width;
-            const bool same_array = e.index >= 0 && pe.index >= 0 && e.array == pe.array && e.rest == pe.rest;
-            if (same_form && (same_array || (e.index < 0 && pe.index < 0))) {
+            const bool same_form = s.type == prev.type && s.width == prev.width;
+            const bool same_array = element && last.elements && s.object == prev.object && s.member == prev.member;
+            if (same_form && (same_array || (!element && !last.elements))) {
                 ++last.count;
-                if (e.index < 0) ++addresses;
+                if (!element) ++addresses;
                 continue;
             }
         }
-        runs.push_back({i, 1, e, addresses});
-        if (e.index < 0) ++addresses;
+        runs.push_back({i, 1, element, addresses});
+        if (!element) ++addresses;
     }
     return runs;
 }
@@ -188,14 +253,14 @@ void write_tables(std::FILE* out, std::string_view program, std::string_view top
     std::fputs("static unsigned char vcd_width[VCD_SIGNALS+1];\n", out);
     std::fputs("static const unsigned char vcd_constant[2] = {0,1};\n", out);
     bool own_objects = false;
-    for (const SignalRun& r : runs) own_objects = own_objects || r.element.index < 0;
+    for (const SignalRun& r : runs) own_objects = own_objects || !r.elements;
     if (own_objects) {
         std::fputs("/* The signals' objects of their own, in table order */\n"
                    "static const void *const vcd_address[] =\n{\n",
                    out);
         for (const SignalRun& r : runs)
-            if (r.element.index < 0)
-                for (std::size_t k = 0; k < r.count; ++k) std::fprintf(out, "   &%s,\n", signals[r.first + k].object.c_str());
+            if (!r.elements)
+                for (std::size_t k = 0; k < r.count; ++k) put(out, "   &", signals[r.first + k].object, ",\n");
         std::fputs("   0\n};\n", out);
     }
     std::fputs("/* Runs of signals in table order whose values lie in elements of one\n"
@@ -214,13 +279,12 @@ void write_tables(std::FILE* out, std::string_view program, std::string_view top
     index.reserve(n);
     for (const SignalRun& r : runs) {
         const VcdSignal& s = signals[r.first];
-        if (r.element.index >= 0) {
-            std::fprintf(out, "   {&%.*s[0]%.*s,sizeof %.*s[0],%zu,%d,%d},\n", static_cast<int>(r.element.array.size()),
-                         r.element.array.data(), static_cast<int>(r.element.rest.size()), r.element.rest.data(),
-                         static_cast<int>(r.element.array.size()), r.element.array.data(), r.count,
-                         static_cast<int>(s.type), s.width);
+        if (r.elements) {
+            std::fprintf(out, "   {&%.*s[0]%.*s,sizeof %.*s[0],%zu,%d,%d},\n", static_cast<int>(s.object.size()),
+                         s.object.data(), static_cast<int>(s.member.size()), s.member.data(),
+                         static_cast<int>(s.object.size()), s.object.data(), r.count, static_cast<int>(s.type), s.width);
             for (std::size_t k = 0; k < r.count; ++k)
-                index.push_back(static_cast<std::uint32_t>(element_of(signals[r.first + k].object).index));
+                index.push_back(static_cast<std::uint32_t>(signals[r.first + k].index));
         } else {
             std::fprintf(out, "   {&vcd_address[%zu],0,%zu,%d,%d},\n", r.address, r.count, static_cast<int>(s.type),
                          s.width);
@@ -232,7 +296,9 @@ void write_tables(std::FILE* out, std::string_view program, std::string_view top
     write_number_decoder(out);
     write_number_text(out, "vcd_index_text", index);
     std::fputs("static const char vcd_header[] =\n", out);
-    write_literal_lines(out, vcd_header(program, top, signals));
+    LiteralLines literals(out);
+    HeaderWriter(signals, literals).write(program, top);
+    literals.finish();
     std::fputs("   ;\n\n", out);
 }
 
@@ -280,9 +346,9 @@ void write_sampler(std::FILE* out, bool lanes)
 
 }  // namespace
 
-VcdSignal vcd_constant_signal(std::string name, int width, bool one)
+VcdSignal vcd_constant_signal(std::string_view name, int width, bool one)
 {
-    return {std::move(name), width, one ? "vcd_constant[1]" : "vcd_constant[0]", VcdType::uchar};
+    return {name, width, "vcd_constant", VcdType::uchar, one ? 1 : 0, {}};
 }
 
 std::vector<const net*> vcd_nets(const network* nw)
@@ -299,28 +365,14 @@ std::vector<const net*> vcd_nets(const network* nw)
 std::string vcd_code(int index)
 {
     std::string code;
-    do {
-        code += static_cast<char>('!' + index % code_base);
-        index /= code_base;
-    } while (index > 0);
+    append_code(code, index);
     return code;
 }
 
 std::string vcd_safe_name(std::string_view part)
 {
-    if (part.empty()) return "%";
     std::string out;
-    for (std::size_t i = 0; i < part.size(); ++i) {
-        unsigned char c = part[i];
-        bool graphic = c > 0x20 && c < 0x7f;
-        if (!graphic || c == '%' || c == '\\' || (c == '$' && i == 0)) {
-            char text[4];
-            std::snprintf(text, sizeof text, "%%%02X", c);
-            out += text;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
+    append_safe_name(out, part);
     return out;
 }
 
@@ -331,24 +383,9 @@ std::size_t vcd_header_comparisons()
 
 std::string vcd_header(std::string_view program, std::string_view top, const std::vector<VcdSignal>& signals)
 {
-    name_comparisons = 0;
-    Scope root;
-    root.name = vcd_safe_name(top);
-    for (int i = 0; i < static_cast<int>(signals.size()); ++i) {
-        std::vector<std::string> parts = split_name(signals[i].name);
-        Scope* scope = &root;
-        for (std::size_t k = 0; k + 1 < parts.size(); ++k) scope = &scope->child(parts[k]);
-        scope->signals.push_back(i);
-    }
-    std::string text = "$version\n   " + std::string(program) + " simulator of " + root.name + "\n$end\n";
-    // Room for every signal's line ahead: growing a million signals' text
-    // step by step copies it over and over.
-    std::size_t room = text.size() + 64;
-    for (const VcdSignal& s : signals) room += s.name.size() + 24;
-    text.reserve(room);
-    text += "$timescale 1ns $end\n";
-    write_scope(text, root, signals);
-    text += "$enddefinitions $end\n";
+    std::string text;
+    auto append = [&text](std::string_view piece) { text += piece; };
+    HeaderWriter(signals, append).write(program, top);
     return text;
 }
 

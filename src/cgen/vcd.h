@@ -32,17 +32,22 @@ namespace cgen {
 enum class VcdType { uchar, ushort, word32, ulong, not_long, lane_bit };
 
 // One dumped signal: its flattened source name, width in bits (1 to 32),
-// and the C object that holds its value after a vector's evaluation (an
-// lvalue whose address is a constant). The value is cut to the width.
+// and the C object that holds its value after a vector's evaluation: the
+// object named `object` when `index` is negative, else element `index` of
+// the array `object` followed by `member` (as "G[12].Value"). The value is
+// cut to the width. The texts are not copied: they must outlive the signal
+// (the nets' names and C names, or constants).
 struct VcdSignal {
-    std::string name;
+    std::string_view name;
     int width = 1;
-    std::string object;
+    std::string_view object;
     VcdType type = VcdType::uchar;
+    long index = -1;
+    std::string_view member;
 };
 
 // A signal whose value is the constant 0 or 1.
-VcdSignal vcd_constant_signal(std::string name, int width, bool one);
+VcdSignal vcd_constant_signal(std::string_view name, int width, bool one);
 
 // The nets a simulator dumps, in table order: the primary inputs, outputs
 // and io ports, then every internal net with a source name that is not a

@@ -2,7 +2,6 @@
 // their own: a primary input is read from New[], a gate's output from the
 // Value of its gate shadow, a flip-flop's outputs from its State, and a net
 // that nothing drives keeps its initial value.
-#include <string>
 #include <unordered_map>
 
 #include "cgen/vcd.h"
@@ -15,14 +14,13 @@ namespace {
 // `input` is the net's place among the primary inputs, or -1.
 cgen::VcdSignal signal_of(const net* n, int input)
 {
-    if (input >= 0) return {n->name(), n->width, "New[" + std::to_string(input) + "]", cgen::VcdType::ulong};
-    if (gate_driven(n))
-        return {n->name(), n->width, "G[" + std::to_string(n->driver(0)->mark) + "].Value", cgen::VcdType::ulong};
+    if (input >= 0) return {n->name(), n->width, "New", cgen::VcdType::ulong, input, {}};
+    if (gate_driven(n)) return {n->name(), n->width, "G", cgen::VcdType::ulong, n->driver(0)->mark, ".Value"};
     if (n->output_count > 0) {
         const gate* ff = n->driver(0);
-        const std::string state = "Ffrecs[" + std::to_string(flipflop_record(ff)) + "].State";
         const bool complement = ff->output_count > 1 && ff->pins[ff->input_count + 1] == n;
-        return {n->name(), n->width, state, complement ? cgen::VcdType::not_long : cgen::VcdType::ulong};
+        return {n->name(), n->width, "Ffrecs", complement ? cgen::VcdType::not_long : cgen::VcdType::ulong,
+                flipflop_record(ff), ".State"};
     }
     return cgen::vcd_constant_signal(n->name(), n->width, n->value != 0);
 }

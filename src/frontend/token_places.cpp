@@ -1,5 +1,6 @@
 #include "frontend/token_places.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "diag/source_text.h"
@@ -37,18 +38,18 @@ void note_token(std::string_view text)
     std::size_t lead = 0;
     while (lead < text.size() && (text[lead] == ' ' || text[lead] == '\t')) ++lead;
     if (lead < text.size()) start.column += static_cast<int>(lead);
-    for (char c : text) {
-        if (c == '\n') {
-            ++places.line;
-            places.column = 1;
-        } else {
-            ++places.column;
-        }
+    const std::size_t last_break = text.rfind('\n');
+    if (last_break == std::string_view::npos) {
+        places.column += static_cast<int>(text.size());
+    } else {
+        places.line += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+        places.column = 1 + static_cast<int>(text.size() - last_break - 1);
     }
     std::string_view trimmed = text.substr(lead < text.size() ? lead : 0);
     while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == ' ' || trimmed.back() == '\t'))
         trimmed.remove_suffix(1);
-    places.last = TokenPlace{start, std::string(trimmed)};
+    places.last.pos = start;
+    places.last.text.assign(trimmed);
 
     const bool blank = lead == text.size();
     const bool word = !text.empty() && is_word_start(text[0]);

@@ -17,7 +17,8 @@ namespace funcgen {
 // array. The operation table indexes one array.
 std::string bit_word(int w, BitCode form)
 {
-    return form == BitCode::straight ? "bp_n" + std::to_string(w) : "bp_w[" + std::to_string(w) + "]";
+    const std::string number = std::to_string(w);
+    return form == BitCode::straight ? "bp_n" + number : bit_word_array + ("[" + number + "]");
 }
 
 namespace {

@@ -29,8 +29,10 @@ BitCode code_form(const BitPlan& plan);
 // (bp_evaluate()), for any program that drives the words.
 void write_bit_network(const BitPlan& plan, BitCode form, std::FILE* out);
 
-// The C object of net word w.
+// The C object of net word w: element w of the array bit_word_array, or
+// with straight code a variable of its own.
 std::string bit_word(int w, BitCode form);
+inline constexpr const char* bit_word_array = "bp_w";
 
 // A constant table `name` of the addresses of the words (a null entry
 // when there are none).

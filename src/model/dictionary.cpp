@@ -1,6 +1,7 @@
 #include "model/dictionary.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <vector>
 
@@ -223,10 +224,14 @@ std::string next_internal_name()
 {
     long& counter = internal_names_made;
     SpaceScope scope("gname");
-    char text[32];
     // At least six digits; past 999999 the name grows instead of wrapping
     // round, so a generated C identifier is never written twice.
-    std::snprintf(text, sizeof text, "__C%06ld", counter);
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, counter).ptr;
+    const std::size_t count = static_cast<std::size_t>(end - digits);
+    std::string text = "__C";
+    if (count < 6) text.append(6 - count, '0');
+    text.append(digits, count);
     ++counter;
     return text;
 }

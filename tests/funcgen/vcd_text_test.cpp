@@ -1,11 +1,22 @@
 // Names, identifier codes and the header of the waveform dump.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <set>
+#include <string>
 
 #include "cgen/vcd.h"
 
 namespace {
+
+// A signal of the header tests: only its name and width matter there.
+cgen::VcdSignal signal(std::string_view name, int width)
+{
+    cgen::VcdSignal s;
+    s.name = name;
+    s.width = width;
+    return s;
+}
 
 TEST(VcdText, NamesVcdCannotHoldAreEscaped)
 {
@@ -46,7 +57,7 @@ TEST(VcdText, IdentifierCodesArePrintableAndDistinct)
 TEST(VcdText, HeaderNestsScopesByPrefix)
 {
     std::vector<cgen::VcdSignal> signals = {
-        {"a", 1, ""}, {"h1.s", 1, ""}, {"h2.g.t", 4, ""}, {"h1.en.l", 1, ""}, {"e.L", 1, ""}, {"x y.z", 32, ""},
+        signal("a", 1), signal("h1.s", 1), signal("h2.g.t", 4), signal("h1.en.l", 1), signal("e.L", 1), signal("x y.z", 32),
     };
     EXPECT_EQ(cgen::vcd_header("cktfunc", "my top", signals),
               "$version\n   cktfunc simulator of my%20top\n$end\n"
@@ -76,9 +87,11 @@ TEST(VcdText, HeaderNestsScopesByPrefix)
 TEST(VcdText, HeaderWorkGrowsLinearlyWithSiblingScopes)
 {
     auto comparisons = [](int calls) {
+        std::deque<std::string> names;  // signals do not copy their names
         std::vector<cgen::VcdSignal> signals;
         for (int k = 0; k < calls; ++k)
-            for (const char* net : {"t1", "t2", "y"}) signals.push_back({"u" + std::to_string(k) + "." + net, 1, ""});
+            for (const char* net : {"t1", "t2", "y"})
+                signals.push_back(signal(names.emplace_back("u" + std::to_string(k) + "." + net), 1));
         std::string header = cgen::vcd_header("cktfunc", "top", signals);
         EXPECT_NE(header.find("$scope module u" + std::to_string(calls - 1) + " $end"), std::string::npos);
         return cgen::vcd_header_comparisons();
