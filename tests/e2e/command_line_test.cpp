@@ -147,6 +147,45 @@ TEST_P(Compilers, TerminalWithoutFileNameGetsANote)
     EXPECT_NE(r.out.find(name + ": reading the description from standard input"), std::string::npos) << r.out;
 }
 
+// A large description makes the compiler start itself again with huge
+// pages for its heap. The C file is the same as without the restart, and
+// the C compiler it starts sees the environment the compiler was given.
+TEST_P(Compilers, LargeDescriptionRestartsWithTheSameResultAndEnvironment)
+{
+    std::string text = "inv: circuit\n inputs a\n outputs y\n";
+    const std::string padding = " comment " + std::string(90, 'x') + "\n";
+    while (text.size() < (std::size_t{17} << 20)) text += padding;
+    text += " not a,y\n endcircuit\n";
+    write_file(dir_ + "/big.ckt", text);
+    // The stand-in C compiler keeps its own environment and its parent's
+    // environment as the parent was started.
+    write_file(dir_ + "/cc.sh", "env > child.env\ntr '\\000' '\\n' < /proc/$PPID/environ > parent.env\n");
+    const std::string given = "glibc.malloc.trim_threshold=131072";
+    setenv("CC", ("/bin/sh " + dir_ + "/cc.sh").c_str(), 1);
+    setenv("GLIBC_TUNABLES", given.c_str(), 1);
+    RunResult restarted = run_program({GetParam(), "big.ckt"}, "", dir_);
+    const std::string restarted_c = read_file(dir_ + "/big.c");
+    const std::string child = read_file(dir_ + "/child.env"), parent = read_file(dir_ + "/parent.env");
+    setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=0", 1);  // chosen by the user: no restart
+    RunResult plain = run_program({GetParam(), "big.ckt"}, "", dir_);
+    const std::string plain_parent = read_file(dir_ + "/parent.env");
+    unsetenv("CC");
+    unsetenv("GLIBC_TUNABLES");
+
+    EXPECT_EQ(restarted.status, 0) << restarted.err;
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(restarted.out, plain.out);
+    EXPECT_EQ(restarted.err, plain.err);
+    EXPECT_EQ(restarted_c, read_file(dir_ + "/big.c"));
+    EXPECT_GT(restarted_c.size(), 1000u);
+    // (glibc cuts the tunables apart in the environment it was started with)
+    EXPECT_NE(parent.find("glibc.malloc.hugetlb=1"), std::string::npos) << parent;
+    EXPECT_NE(child.find("GLIBC_TUNABLES=" + given + "\n"), std::string::npos) << child;
+    EXPECT_EQ(child.find("hugetlb"), std::string::npos) << child;
+    EXPECT_EQ(child.find("CKT_FORMER_TUNABLES"), std::string::npos) << child;
+    EXPECT_EQ(plain_parent.find("glibc.malloc.hugetlb=1"), std::string::npos) << plain_parent;
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, Compilers, testing::Values(CKTFUNC_PATH, CKTEVENT_PATH),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return fs::path(info.param).filename().string();

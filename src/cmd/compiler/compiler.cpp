@@ -16,6 +16,7 @@
 #include "cgen/vcd.h"
 #include "check/audit.h"
 #include "cmd/compiler/compile.h"
+#include "cmd/compiler/huge_pages.h"
 #include "cmd/compiler/options.h"
 #include "cmd/compiler/pendingfile.h"
 #include "cmd/compiler/pipeline.h"
@@ -331,6 +332,7 @@ int run_compiler_on_text(std::FILE* in, std::FILE* out, const std::vector<std::s
 
 void run_compiler(int argc, char** argv, Program which, const Backend& backend)
 {
+    restart_with_huge_heap(argc, argv);
     select_program(which);
     install_space_handler();
     set_stream_buffering();
