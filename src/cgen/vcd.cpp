@@ -239,6 +239,45 @@ std::vector<SignalRun> signal_runs(const std::vector<VcdSignal>& signals)
     return runs;
 }
 
+// Objects of their own, this many or more, named "__C" and increasing
+// numbers (the default simulator's net variables), are found by name in the
+// program's symbol table when the dump opens: a table of their addresses in
+// the C text costs the C compiler about 800 bytes an entry.
+constexpr std::size_t symbol_lookup_from = 65536;
+
+std::string_view first_own_object(const std::vector<VcdSignal>& signals, const std::vector<SignalRun>& runs)
+{
+    for (const SignalRun& r : runs)
+        if (!r.elements) return signals[r.first].object;
+    return {};
+}
+
+// The numbers of the own objects' names in table order, when they are
+// enough for the symbol lookup and all of that form; else none.
+std::vector<std::uint32_t> symbol_numbers(const std::vector<VcdSignal>& signals, const std::vector<SignalRun>& runs)
+{
+    std::vector<std::uint32_t> numbers;
+    std::size_t own = 0;
+    for (const SignalRun& r : runs) own += r.elements ? 0 : r.count;
+    if (own < symbol_lookup_from) return {};
+    numbers.reserve(own);
+    for (const SignalRun& r : runs) {
+        if (r.elements) continue;
+        for (std::size_t k = 0; k < r.count; ++k) {
+            std::string_view name = signals[r.first + k].object;
+            std::uint32_t number = 0;
+            if (name.size() < 4 || name.size() > 12 || name.substr(0, 3) != "__C") return {};
+            for (char c : name.substr(3)) {
+                if (c < '0' || c > '9') return {};
+                number = number * 10 + static_cast<std::uint32_t>(c - '0');
+            }
+            if (!numbers.empty() && number <= numbers.back()) return {};
+            numbers.push_back(number);
+        }
+    }
+    return numbers;
+}
+
 void write_tables(std::FILE* out, std::string_view program, std::string_view top,
                   const std::vector<VcdSignal>& signals)
 {
@@ -254,7 +293,18 @@ void write_tables(std::FILE* out, std::string_view program, std::string_view top
     std::fputs("static const unsigned char vcd_constant[2] = {0,1};\n", out);
     bool own_objects = false;
     for (const SignalRun& r : runs) own_objects = own_objects || !r.elements;
-    if (own_objects) {
+    const std::vector<std::uint32_t> symbols = symbol_numbers(signals, runs);
+    if (!symbols.empty()) {
+        const std::string_view first = first_own_object(signals, runs);
+        std::fprintf(out,
+                     "/* The signals' objects of their own, in table order, found when the dump\n"
+                     "   opens by their names in the program's symbol table: \"__C\" and the\n"
+                     "   numbers in vcd_symbol_text, as differences (a table of their addresses\n"
+                     "   would cost the C compiler most of a gigabyte at a million) */\n"
+                     "#include <stdint.h>\n#define VCD_SYMBOLS %zu\n#define VCD_KNOWN ((const void *)&%.*s)\n"
+                     "static const void *vcd_address[VCD_SYMBOLS+1];\n",
+                     symbols.size(), static_cast<int>(first.size()), first.data());
+    } else if (own_objects) {
         std::fputs("/* The signals' objects of their own, in table order */\n"
                    "static const void *const vcd_address[] =\n{\n",
                    out);
@@ -295,6 +345,12 @@ void write_tables(std::FILE* out, std::string_view program, std::string_view top
     std::fputs("static unsigned int vcd_index[VCD_SIGNALS+1];\n", out);
     write_number_decoder(out);
     write_number_text(out, "vcd_index_text", index);
+    if (!symbols.empty()) {
+        std::vector<std::uint32_t> differences(symbols.size());
+        for (std::size_t k = 0; k < symbols.size(); ++k) differences[k] = symbols[k] - (k ? symbols[k - 1] : 0);
+        write_number_text(out, "vcd_symbol_text", differences);
+        std::fputs(runtime::vcd_symbols, out);
+    }
     std::fputs("static const char vcd_header[] =\n", out);
     LiteralLines literals(out);
     HeaderWriter(signals, literals).write(program, top);

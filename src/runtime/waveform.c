@@ -9,6 +9,7 @@
                         the last ones written
      vcd_time (long), vcd_file (FILE *), vcd_header (the declarations)
      vcd_sample()       fills vcd_now from the simulator's variables
+     vcd_open_symbols() when VCD_SYMBOLS is defined (own_symbols.c)
    and vector_check.c (vchk_start, vchk_refuse).
    Provides: vcd_open(argc, argv) (takes the arguments), vcd_dump() (one
    vector), vcd_close(). */
@@ -122,6 +123,9 @@ static void vcd_open(int argc, char **argv)
    {
       return;
    }
+#ifdef VCD_SYMBOLS
+   vcd_open_symbols(argv[0]);
+#endif
    now = time(0);
    date = ctime(&now);
    fprintf(vcd_file, "$date\n   %s%s$end\n", date ? date : "", date ? "" : "\n");

@@ -278,6 +278,52 @@ TEST(VcdDump, ScopesNamesAndWidths)
 
 // A missing or unwritable file name stops the simulator before it reads a
 // vector; without the argument no file is written.
+// A chain of `gates` named gates over eight inputs.
+std::string named_chain(int gates)
+{
+    std::string text = "chain: circuit\n inputs i0, i1, i2, i3, i4, i5, i6, i7\n outputs n" +
+                       std::to_string(gates - 1) + "\n nand (i0,i1),n0\n";
+    const char* types[] = {"nand", "nor", "and", "or", "xor"};
+    for (int k = 1; k < gates; ++k)
+        text += std::string(" ") + types[k % 5] + " (n" + std::to_string(k - 1) + ",i" + std::to_string(k % 8) + "),n" +
+                std::to_string(k) + "\n";
+    return text + " endcircuit\n";
+}
+
+// With many nets the default simulator finds its nets' variables by name in
+// its own symbol table instead of a table of their addresses: its dump
+// equals the event simulator's; stripped of its symbols it refuses --vcd.
+TEST(VcdDump, ManyNetsAreFoundInTheSymbolTable)
+{
+    const std::string description = named_chain(70000);
+    const std::string vectors = random_vector_text(description, 12, 5);
+    DumpRun func = build_and_dump(Sim::func, description, vectors);
+    DumpRun event = build_and_dump(Sim::event, description, vectors);
+    EXPECT_NE(read_file(func.path("sim.c")).find("#define VCD_SYMBOLS 70008"), std::string::npos);
+    const Ports ports = ports_of(description);
+    expect_dump_matches_output(Sim::func, func, ports, vectors);
+    expect_dump_matches_output(Sim::event, event, ports, vectors);
+    // Both programs number the signals alike: past their $version lines the
+    // two dumps are the same text (compared whole: 70 000 variables).
+    auto past_version = [](const std::string& vcd) {
+        const std::size_t at = vcd.find("$timescale");
+        return at == std::string::npos ? std::string() : vcd.substr(at);
+    };
+    EXPECT_FALSE(past_version(func.vcd_text).empty());
+    EXPECT_TRUE(past_version(func.vcd_text) == past_version(event.vcd_text)) << "the dumps differ";
+
+    ASSERT_EQ(run_program({"strip", func.path("sim")}).status, 0);
+    RunResult plain = run_program({func.path("sim")}, vectors, func.dir.path());
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.out, func.plain.out) << "a stripped simulator runs as before without --vcd";
+    RunResult refused = run_program({func.path("sim"), "--vcd", "sim.vcd"}, vectors, func.dir.path());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("--vcd: the nets are not in the program's symbol table (was it stripped?)"),
+              std::string::npos)
+        << refused.err;
+}
+
 TEST(VcdDump, BadArgumentsStopTheRun)
 {
     const std::string description = "inv: circuit\n inputs a\n outputs y\n not a,y\n endcircuit\n";
