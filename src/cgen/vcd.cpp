@@ -38,7 +38,7 @@ struct CountedEqual {
 // the inner scopes by name so that a circuit with many calls is linear.
 struct Scope {
     std::string name;
-    std::vector<int> signals;
+    std::vector<std::pair<int, std::string_view>> signals;  // table position, variable name
     std::vector<std::unique_ptr<Scope>> inner;
     std::unordered_map<std::string_view, Scope*, std::hash<std::string_view>, CountedEqual> by_name;
 
@@ -127,7 +127,7 @@ public:
                 append_safe_name(part_, parts_[k]);
                 scope = &scope->child(part_);
             }
-            scope->signals.push_back(i);
+            scope->signals.emplace_back(i, parts_.back());
         }
         line_ = "$version\n   ";
         line_ += program;
@@ -142,16 +142,14 @@ private:
     {
         line_ = "$scope module " + scope.name + " $end\n";
         sink_(line_);
-        for (int i : scope.signals) {
-            const VcdSignal& s = signals_[i];
+        for (const auto& [i, variable] : scope.signals) {
             char width[16];
             line_ = "$var wire ";
-            line_.append(width, std::to_chars(width, width + sizeof width, s.width).ptr);
+            line_.append(width, std::to_chars(width, width + sizeof width, signals_[i].width).ptr);
             line_ += ' ';
             append_code(line_, i);
             line_ += ' ';
-            split_name(s.name, parts_);
-            append_safe_name(line_, parts_.back());
+            append_safe_name(line_, variable);
             line_ += " $end\n";
             sink_(line_);
         }
@@ -264,13 +262,12 @@ std::vector<std::uint32_t> symbol_numbers(const std::vector<VcdSignal>& signals,
     for (const SignalRun& r : runs) {
         if (r.elements) continue;
         for (std::size_t k = 0; k < r.count; ++k) {
-            std::string_view name = signals[r.first + k].object;
+            const std::string_view name = signals[r.first + k].object;
+            const char* digits = name.data() + 3;
             std::uint32_t number = 0;
-            if (name.size() < 4 || name.size() > 12 || name.substr(0, 3) != "__C") return {};
-            for (char c : name.substr(3)) {
-                if (c < '0' || c > '9') return {};
-                number = number * 10 + static_cast<std::uint32_t>(c - '0');
-            }
+            if (name.size() < 4 || name.size() > 12 || name.substr(0, 3) != "__C" ||
+                std::from_chars(digits, name.data() + name.size(), number).ptr != name.data() + name.size())
+                return {};
             if (!numbers.empty() && number <= numbers.back()) return {};
             numbers.push_back(number);
         }

@@ -51,18 +51,18 @@ static long vcd_symbol_number(const char *name, const char *end)
 }
 
 /* Place of `number` in the increasing numbers[0..count-1], or -1. */
-static long vcd_symbol_place(const long *numbers, long count, long number)
+static long vcd_symbol_place(const unsigned int *numbers, long count, long number)
 {
    long low = 0, high = count - 1, mid;
 
    while (low <= high)
    {
       mid = low + (high - low) / 2;
-      if (numbers[mid] == number)
+      if ((long)numbers[mid] == number)
       {
          return mid;
       }
-      if (numbers[mid] < number)
+      if ((long)numbers[mid] < number)
       {
          low = mid + 1;
       }
@@ -87,7 +87,7 @@ static unsigned long long vcd_elf_field(const unsigned char *at, int n, int big)
    return v;
 }
 
-static int vcd_find_symbols(const char *path, long count, const long *numbers,
+static int vcd_find_symbols(const char *path, long count, const unsigned int *numbers,
                             const void **addresses, const void *known)
 {
    FILE *f;
@@ -202,20 +202,18 @@ done:
 #ifdef VCD_SYMBOLS
 static void vcd_open_symbols(const char *program)
 {
-   unsigned int *differences = malloc(VCD_SYMBOLS * sizeof *differences);
-   long *numbers = malloc(VCD_SYMBOLS * sizeof *numbers);
-   long k, n = 0;
+   unsigned int *numbers = malloc(VCD_SYMBOLS * sizeof *numbers);
+   long k;
 
-   if (!differences || !numbers)
+   if (!numbers)
    {
       fprintf(stderr, "%s: --vcd: out of memory\n", program);
       exit(2);
    }
-   text_numbers(vcd_symbol_text, differences, VCD_SYMBOLS, 0);
-   for (k = 0 ; k < VCD_SYMBOLS ; k++)
+   text_numbers(vcd_symbol_text, numbers, VCD_SYMBOLS, 0);
+   for (k = 1 ; k < VCD_SYMBOLS ; k++)
    {
-      n += differences[k];
-      numbers[k] = n;
+      numbers[k] += numbers[k - 1];  /* the text holds differences */
    }
    if (vcd_find_symbols("/proc/self/exe", VCD_SYMBOLS, numbers, vcd_address, VCD_KNOWN) != 0 &&
        vcd_find_symbols(program, VCD_SYMBOLS, numbers, vcd_address, VCD_KNOWN) != 0)
@@ -224,7 +222,6 @@ static void vcd_open_symbols(const char *program)
               program);
       exit(2);
    }
-   free(differences);
    free(numbers);
 }
 #endif

@@ -14,11 +14,11 @@ void __C000009(void) {}
 
 int main(void)
 {
-   const long numbers[] = {1, 7, 12345, 1000042};
+   const unsigned int numbers[] = {1, 7, 12345, 1000042};
    const void *expected[] = {&__C000001, &__C000007, &__C012345, &__C1000042};
    const void *addresses[4] = {0, 0, 0, 0};
-   const long with_function[] = {1, 9};
-   const long missing[] = {1, 2};
+   const unsigned int with_function[] = {1, 9};
+   const unsigned int missing[] = {1, 2};
    int k;
 
    CHECK(vcd_find_symbols("/proc/self/exe", 4, numbers, addresses, &__C000001) == 0);

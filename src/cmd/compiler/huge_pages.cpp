@@ -18,6 +18,16 @@ const char* const huge_heap = "glibc.malloc.hugetlb=1";
 // before, else "1" followed by its former value.
 const char* const former = "CKT_FORMER_TUNABLES";
 
+// GLIBC_TUNABLES as it was: `value`, or unset when null.
+void restore_tunables(const char* value)
+{
+    if (value)
+        setenv(tunables, value, 1);
+    else
+        unsetenv(tunables);
+    unsetenv(former);
+}
+
 bool large_file(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_size >= large_description; }
 
 // Standard input or a named argument is a large regular file. A large file
@@ -38,11 +48,7 @@ void restart_with_huge_heap(int argc, char** argv)
     if (const char* before = std::getenv(former)) {
         // The restarted program: the programs it starts get the environment
         // as it was.
-        if (before[0] == '1')
-            setenv(tunables, before + 1, 1);
-        else
-            unsetenv(tunables);
-        unsetenv(former);
+        restore_tunables(before[0] == '1' ? before + 1 : nullptr);
         return;
     }
     if (!large_input(argc, argv)) return;
@@ -53,9 +59,5 @@ void restart_with_huge_heap(int argc, char** argv)
     if (setenv(former, before.c_str(), 1) != 0 || setenv(tunables, wanted.c_str(), 1) != 0) return;
     execv("/proc/self/exe", argv);
     // No restart (no /proc, say): go on as before, with the environment as it was.
-    if (current)
-        setenv(tunables, current, 1);
-    else
-        unsetenv(tunables);
-    unsetenv(former);
+    restore_tunables(current);
 }
