@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "cgen/put.h"
+
 namespace cgen {
 namespace {
 
@@ -51,11 +53,16 @@ std::string literal_text(std::string_view name, bool format)
 
 }  // namespace
 
-std::string comment_text(std::string_view name)
+void append_comment_text(std::string& out, std::string_view name)
 {
-    std::string out;
-    out.reserve(name.size());
-    for (std::size_t i = 0; i < name.size(); ++i) {
+    // Most names need no escape: their plain start is copied whole.
+    std::size_t plain = 0;
+    for (; plain < name.size(); ++plain) {
+        const unsigned char c = name[plain];
+        if (c < 0x20 || c == 0x7f || c == '\\' || c == '/') break;
+    }
+    out.append(name.data(), plain);
+    for (std::size_t i = plain; i < name.size(); ++i) {
         unsigned char c = name[i];
         if (c == '\\') {
             out += "\\\\";
@@ -67,7 +74,24 @@ std::string comment_text(std::string_view name)
             out += static_cast<char>(c);
         }
     }
+}
+
+std::string comment_text(std::string_view name)
+{
+    std::string out;
+    out.reserve(name.size());
+    append_comment_text(out, name);
     return out;
+}
+
+void write_gate_comment(std::FILE* out, std::string_view name)
+{
+    // One line per gate: the buffer is kept from one to the next.
+    static std::string line;
+    line.assign("   /* gate ");
+    append_comment_text(line, name);
+    line += " */\n";
+    put(out, line);
 }
 
 std::string string_text(std::string_view name) { return literal_text(name, false); }

@@ -7,6 +7,7 @@
 // word characters (letters, digits, "$*-._") come out unchanged.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace cgen {
 // For the inside of a /* ... */ comment: "*/" becomes "*\/", control
 // characters and backslashes are written as C escapes.
 std::string comment_text(std::string_view name);
+void append_comment_text(std::string& out, std::string_view name);
+// "   /* gate NAME */" and a line end, the name as in comment_text.
+void write_gate_comment(std::FILE* out, std::string_view name);
 
 // For the inside of a C string literal: backslash, double quote, '?'
 // (trigraphs) and every byte outside printable ASCII become escapes, so the

@@ -120,6 +120,24 @@ std::string_view source_line(int line)
     return s;
 }
 
+std::string source_span(int line, int column, std::size_t length)
+{
+    const LineStore& lines = text().lines;
+    std::string out;
+    if (line < 1 || column < 1) return out;
+    const std::size_t first = static_cast<std::size_t>(line - 1);
+    for (std::size_t i = first; i < lines.count() && out.size() < length; ++i) {
+        std::string_view s = lines.line(i);
+        if (i == first)
+            s.remove_prefix(std::min(static_cast<std::size_t>(column - 1), s.size()));
+        else
+            out += '\n';
+        out.append(s.substr(0, length - std::min(length, out.size())));
+    }
+    out.resize(std::min(out.size(), length));
+    return out;
+}
+
 SourcePos source_find_word(int first, int last, std::string_view word, bool latest)
 {
     SourcePos found;

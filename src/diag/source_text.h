@@ -19,6 +19,9 @@ void source_clear_text();
 void source_append(std::string_view text);
 // Line `line` (from 1) without its line end; empty when not read.
 std::string_view source_line(int line);
+// `length` characters of the text from line `line`, column `column` on,
+// line ends included as '\n' (a token read back).
+std::string source_span(int line, int column, std::size_t length);
 // The first (or with `latest` the last) whole-word occurrence of `word` on
 // lines first..last, else the first non-blank character of line `first`.
 SourcePos source_find_word(int first, int last, std::string_view word, bool latest = false);

@@ -12,17 +12,12 @@ bool generated_form(std::string_view name, char letter)
 namespace {
 // "_", the letter and the counter's digits (six, more past 999999), written
 // by hand: this runs once per unnamed gate.
-void spell(std::string& name, char letter, int counter)
+std::string spell(char letter, int counter)
 {
-    if (counter > 999999) {
-        name = "_?";
-        name[1] = letter;
-        name += std::to_string(counter);
-        return;
-    }
-    name.assign("_?000000");
-    name[1] = letter;
-    for (std::size_t i = name.size() - 1; i >= 2; --i, counter /= 10) name[i] = static_cast<char>('0' + counter % 10);
+    if (counter > 999999) return std::string{'_', letter} + std::to_string(counter);
+    char text[8] = {'_', letter};
+    for (int i = 7; i >= 2; --i, counter /= 10) text[i] = static_cast<char>('0' + counter % 10);
+    return std::string(text, sizeof text);
 }
 }  // namespace
 
@@ -30,13 +25,10 @@ std::string next_generated_name(char letter, int& counter)
 {
     // Past 999999 the name grows instead of wrapping round to six digits
     // that are all taken, which would search for a free name for ever.
-    std::string name;
-    do spell(name, letter, counter++);
-    while (dict_find(name));
+    std::string name = spell(letter, counter++);
+    while (dict_find(name)) name = spell(letter, counter++);
     // The next call most likely looks up the next number: its index slot
     // is fetched now, while the statements between are read.
-    std::string next;
-    spell(next, letter, counter);
-    dict_prefetch(std::string_view(next));
+    dict_prefetch(std::string_view(spell(letter, counter)));
     return name;
 }

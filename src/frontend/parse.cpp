@@ -17,7 +17,6 @@ int parse(std::FILE* stream, int flag)
     dict_unlink_kind(DICT_NET);
     if (flag) dict_unlink_kind(DICT_NETWORK);
     cktbad = 0;
-    yylineno = 1;
     reset_token_places();
     reset_syntax_report();
     source_clear_text();
@@ -26,6 +25,6 @@ int parse(std::FILE* stream, int flag)
 
 void yyerror(const char* message)
 {
-    std::fprintf(stderr, "Error on line %d, %s\n", yylineno, message);
+    std::fprintf(stderr, "Error on line %d, %s\n", current_line(), message);
     cktbad = 1;
 }

@@ -23,7 +23,6 @@ void read_crlf_as_lf(bool on);
 int keyword_token(std::string_view word);
 // Every keyword, lower case (for suggestions).
 std::vector<std::string> keyword_words();
-extern int yylineno;
 
 // Token codes.
 enum : int {

@@ -1,11 +1,17 @@
 #include "frontend/token_places.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "diag/source_text.h"
 
 namespace {
+
+// A token's place without its text: the text is read back from the
+// description when a message needs it, so that a token costs no copy.
+struct Span {
+    SourcePos pos;
+    std::size_t length = 0;  // of the text, blanks trimmed; 0: none
+};
 
 struct Places {
     int line = 1;
@@ -14,9 +20,9 @@ struct Places {
     bool statement_ended = true;   // the next token starts a statement
     bool after_lead_blank = false;  // the statement's leading blank was just read
     bool after_colon = false;       // a label's colon was just read
-    TokenPlace last;
-    TokenPlace word;
-    TokenPlace line_start;
+    Span last;
+    Span word;
+    Span line_start;
 };
 
 Places places;
@@ -27,51 +33,82 @@ bool is_word_start(char c)
            c == '_' || c == '"';
 }
 
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+const TokenPlace& materialize(const Span& span, TokenPlace& place)
+{
+    place.pos = span.pos;
+    place.text = span.length ? source_span(span.pos.line, span.pos.column, span.length) : std::string();
+    return place;
+}
+
 }  // namespace
 
 void reset_token_places() { places = Places{}; }
 
 void note_token(std::string_view text)
 {
+    const char* const p = text.data();
+    const std::size_t n = text.size();
     // The token's place is its first character that is not blank.
     SourcePos start{places.line, places.column};
     std::size_t lead = 0;
-    while (lead < text.size() && (text[lead] == ' ' || text[lead] == '\t')) ++lead;
-    if (lead < text.size()) start.column += static_cast<int>(lead);
-    const std::size_t last_break = text.rfind('\n');
-    if (last_break == std::string_view::npos) {
-        places.column += static_cast<int>(text.size());
-    } else {
-        places.line += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-        places.column = 1 + static_cast<int>(text.size() - last_break - 1);
+    while (lead < n && is_blank(p[lead])) ++lead;
+    if (lead < n) start.column += static_cast<int>(lead);
+    // One pass over the token: its line ends and whether it holds a comma.
+    std::size_t breaks = 0, last_break = 0;
+    bool comma = false;
+    for (std::size_t i = lead; i < n; ++i) {
+        if (p[i] == '\n') {
+            ++breaks;
+            last_break = i;
+        } else if (p[i] == ',') {
+            comma = true;
+        }
     }
-    std::string_view trimmed = text.substr(lead < text.size() ? lead : 0);
-    while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == ' ' || trimmed.back() == '\t'))
-        trimmed.remove_suffix(1);
-    places.last.pos = start;
-    places.last.text.assign(trimmed);
+    if (breaks == 0) {
+        places.column += static_cast<int>(n);
+    } else {
+        places.line += static_cast<int>(breaks);
+        places.column = static_cast<int>(n - last_break);
+    }
+    std::size_t first = lead < n ? lead : 0, end = n;
+    while (end > first && (p[end - 1] == '\n' || is_blank(p[end - 1]))) --end;
+    places.last = Span{start, end - first};
 
-    const bool blank = lead == text.size();
-    const bool word = !text.empty() && is_word_start(text[0]);
+    const bool blank = lead == n;
+    const bool word = n != 0 && is_word_start(p[0]);
     const bool at_lead = places.statement_ended || places.after_colon;
     if (places.statement_ended) {
         places.statement_line = start.line;
-        places.word = TokenPlace{};
-        places.line_start = TokenPlace{};
+        places.word = Span{};
+        places.line_start = Span{};
         if (word && start.column == 1) places.line_start = places.last;
     }
-    if (word && places.after_lead_blank && places.word.text.empty()) places.word = places.last;
+    if (word && places.after_lead_blank && places.word.length == 0) places.word = places.last;
     places.after_lead_blank = blank && at_lead;
-    places.after_colon = trimmed == ":";
-    const char end = text.empty() ? '\0' : text.back();
-    places.statement_ended = (end == '\n' || end == ';') && text.find(',') == std::string_view::npos;
+    places.after_colon = end - first == 1 && p[first] == ':';
+    const char last_char = n ? p[n - 1] : '\0';
+    places.statement_ended = (last_char == '\n' || last_char == ';') && !comma;
 }
 
-const TokenPlace& last_token() { return places.last; }
+const TokenPlace& last_token()
+{
+    static TokenPlace place;
+    return materialize(places.last, place);
+}
+int current_line() { return places.line; }
 int statement_first_line() { return places.statement_line; }
-const TokenPlace& statement_word() { return places.word; }
-const TokenPlace& line_start_word() { return places.line_start; }
-
+const TokenPlace& statement_word()
+{
+    static TokenPlace place;
+    return materialize(places.word, place);
+}
+const TokenPlace& line_start_word()
+{
+    static TokenPlace place;
+    return materialize(places.line_start, place);
+}
 SourcePos statement_lines() { return {places.statement_line, 0, places.last.pos.line}; }
 
 SourcePos statement_place(std::string_view word, bool latest)

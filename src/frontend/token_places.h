@@ -8,6 +8,7 @@
 
 #include "diag/position.h"
 
+// A token's place and text, read back from the description on request.
 struct TokenPlace {
     SourcePos pos;     // of the token's first character that is not blank
     std::string text;  // the token as written, blanks trimmed
@@ -20,6 +21,8 @@ void note_token(std::string_view text);
 
 // The last token read.
 const TokenPlace& last_token();
+// The line the scanner has reached: 1 + the line ends read so far.
+int current_line();
 // The first line of the statement being read.
 int statement_first_line();
 // The first word of the statement after its leading blank (its type or

@@ -21,7 +21,7 @@ constexpr std::array<unsigned char, 256> make_fold_table()
 constexpr std::array<unsigned char, 256> fold_table = make_fold_table();
 
 struct Word {
-    const char* text;
+    std::string_view text;
     int value;
 };
 

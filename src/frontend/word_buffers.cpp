@@ -17,6 +17,8 @@ void start_list_with_idval(const char* operation, std::vector<std::string>& list
 
 void take_idlist(std::vector<std::string>& list)
 {
-    list = std::move(idlist);
+    // Swapped, not moved: the list being read keeps a buffer for the next
+    // statement instead of growing a new one word by word.
+    list.swap(idlist);
     idlist.clear();
 }

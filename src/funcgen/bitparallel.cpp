@@ -62,7 +62,7 @@ void write_straight_code(const BitPlan& plan, std::FILE* out)
     cgen::FunctionPieces evaluate(out, "bp_evaluate", "void", "", 100);
     for (const BitOp& op : plan.ops) {
         std::FILE* f = evaluate.statement();
-        std::fprintf(f, "   /* gate %s */\n", cgen::comment_text(op.source->name()).c_str());
+        cgen::write_gate_comment(f, op.source->name());
         write_op(op, f);
     }
     evaluate.finish();

@@ -34,7 +34,7 @@ void storage_outputs(network* nw, Schedule& schedule, Pieces& pieces, std::FILE*
         bool asm_call = is_asm_call(g);
         if (!is_storage(g) && !asm_call) continue;
         pieces.statement();
-        std::fprintf(out, "   /* gate %s */\n", cgen::comment_text(g->name()).c_str());
+        cgen::write_gate_comment(out, g->name());
         if (g->type == gt::REGISTER) {
             register_code(g, 0, out, 2);
         } else if (g->type == gt::COUNTER) {
@@ -65,7 +65,7 @@ void gate_code(gate* g, Schedule& schedule, Pieces& pieces, std::FILE* out)
     if (settle_ready_gate(g)) {
         ReportFocus focus(g);
         pieces.statement();
-        std::fprintf(out, "   /* gate %s */\n", cgen::comment_text(g->name()).c_str());
+        cgen::write_gate_comment(out, g->name());
         if (g->type == gt::CALL)
             write_subprogram_call(g, out);
         else

@@ -1,17 +1,47 @@
 #include "model/nameindex.h"
 
+#include <cstdint>
+#include <cstring>
+
+namespace {
+std::uint64_t load8(const char* p)
+{
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+std::uint64_t load4(const char* p)
+{
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+}  // namespace
+
 std::size_t NameIndex::hash_of(std::string_view name)
 {
-    // FNV-1a, 64 bits.
-    std::size_t h = 1469598103934665603ull;
-    for (unsigned char c : name) {
-        h ^= c;
-        h *= 1099511628211ull;
+    // Eight characters at a time (the last eight may overlap the ones
+    // before; the length keeps such names apart), each word mixed in by a
+    // multiply and a shift; names are short, so this is a few steps.
+    const char* p = name.data();
+    std::size_t n = name.size();
+    std::uint64_t h = (n + 1) * 0x9e3779b97f4a7c15ull;
+    const auto mix = [&h](std::uint64_t w) {
+        h = (h ^ w) * 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 29;
+    };
+    if (n >= 8) {
+        for (; n > 8; p += 8, n -= 8) mix(load8(p));
+        mix(load8(p + n - 8));
+    } else if (n >= 4) {
+        mix(load4(p) | load4(p + n - 4) << 32);
+    } else if (n > 0) {
+        const auto byte = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+        mix(byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16);
     }
-    // Mix the high bits down: slots are taken from the low bits, which FNV
-    // leaves nearly sequential for names that differ in their last digit.
+    // Slots are taken from the low bits: fold the high bits down.
     h ^= h >> 32;
-    h *= 0x9e3779b97f4a7c15ull;
+    h *= 0x94d049bb133111ebull;
     h ^= h >> 29;
     return h;
 }

@@ -69,6 +69,27 @@ TEST(Scanner, WordsAndQuotedStringsLandInIdval)
     EXPECT_EQ(tokens[7], (ScannedToken{E, "", 3}));
 }
 
+// A token's text is read back from the description when a message quotes
+// it: blanks trimmed, line ends inside kept, a carriage return kept.
+TEST(Scanner, PlacesQuoteEachTokenAsWritten)
+{
+    struct Expected {
+        int line, column;
+        std::string text;
+    };
+    const std::vector<Expected> expected = {
+        {1, 1, "ab"}, {1, 3, ""}, {1, 4, "\"x y\nz\""}, {2, 4, ","}, {4, 2, "q"}, {4, 3, "\r"}, {4, 4, ";"},
+    };
+    const std::vector<TokenPlace> places = scan_places("ab \"x y\nz\"\t,\n\n q\r;");
+    ASSERT_EQ(places.size(), expected.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(places[i].pos.line, expected[i].line);
+        EXPECT_EQ(places[i].pos.column, expected[i].column);
+        EXPECT_EQ(places[i].text, expected[i].text);
+    }
+}
+
 TEST(Scanner, CountsLineEndsInCommaRunsAndComments)
 {
     auto tokens = scan_text("a,\n\n b comment c\n d\n");

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "diag/source_text.h"
 #include "frontend/construct.h"
 #include "frontend/parse.h"
+#include "frontend/token_places.h"
 #include "model/dictionary.h"
 #include "model/globals.h"
 
@@ -69,11 +71,23 @@ std::vector<ScannedToken> scan_text(const std::string& text, Program which)
     reset_front_end(which);
     File f = open_text(text);
     set_scanner_input(f.get());
-    yylineno = 1;
+    reset_token_places();
     std::vector<ScannedToken> tokens;
     for (int t = yylex(); t != 0; t = yylex())
-        tokens.push_back({t, is_word_token(t) ? idval : "", yylineno});
+        tokens.push_back({t, is_word_token(t) ? idval : "", current_line()});
     return tokens;
+}
+
+std::vector<TokenPlace> scan_places(const std::string& text)
+{
+    reset_front_end(Program::event);
+    File f = open_text(text);
+    set_scanner_input(f.get());
+    reset_token_places();
+    source_clear_text();
+    std::vector<TokenPlace> places;
+    while (yylex() != 0) places.push_back(last_token());
+    return places;
 }
 
 std::vector<network*> networks()

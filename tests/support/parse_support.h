@@ -7,6 +7,7 @@
 
 #include "model/program.h"
 #include "model/records.h"
+#include "frontend/token_places.h"
 
 struct ParseOutcome {
     int result = 0;        // the parser's result: 0 accepted, 1 abandoned
@@ -29,12 +30,14 @@ std::string circuit(const std::string& name, const std::string& body);
 struct ScannedToken {
     int token;
     std::string text;  // idval after the token (word tokens only; else "")
-    int line;          // yylineno after the token
+    int line;          // the scanner's line after the token
     bool operator==(const ScannedToken&) const = default;
 };
 
 // Every token up to the end of the input.
 std::vector<ScannedToken> scan_text(const std::string& text, Program which = Program::event);
+// The place and text of every token, as messages quote them.
+std::vector<TokenPlace> scan_places(const std::string& text);
 
 // Finished networks, in order.
 std::vector<network*> networks();
