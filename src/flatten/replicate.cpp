@@ -140,7 +140,6 @@ network* replicate(network* definition, gate* call)
         if (f->gate) f->gate = c->gatelist[f->gate->mark];
 
     // A copy leaves no gate or net name linked in the dictionary.
-    dict_unlink_kind(DICT_NET);
-    dict_unlink_kind(DICT_GATE);
+    dict_unlink_nets_and_gates();
     return c;
 }

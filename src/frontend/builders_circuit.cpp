@@ -18,8 +18,7 @@ namespace {
 // and empty staging lists (attributes and faults stay).
 void reset_circuit_scope()
 {
-    dict_unlink_kind(DICT_NET);
-    dict_unlink_kind(DICT_GATE);
+    dict_unlink_nets_and_gates();
     idlist.clear();
     inlist.clear();
     outlist.clear();

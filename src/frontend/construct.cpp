@@ -180,10 +180,8 @@ void end_circuit()
     take_ports(polist, nw->netlist);
     take_ports(piolist, nw->netlist);
     int internal = 0;
-    dicte* cursor = nullptr;
-    int index = 0;
-    for (dict_next_of_kind(DICT_NET, cursor, index); cursor; dict_next_of_kind(DICT_NET, cursor, index)) {
-        net* n = cursor->as_net();
+    for (const dicte* e : dict_entries_of_kind(DICT_NET)) {
+        net* n = e->as_net();
         if (n->flags & (PI | PO | PIO)) continue;
         nw->netlist.push_back(n);
         ++internal;
@@ -205,8 +203,7 @@ void end_circuit()
     append_network(nw);
     note_circuit_closed();
     faultlist.clear();
-    dict_unlink_kind(DICT_NET);
-    dict_unlink_kind(DICT_GATE);
+    dict_unlink_nets_and_gates();
 }
 
 void apply_wire_attributes_of_networks(network* list)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 #include <cstdio>
 #include <vector>
 
@@ -140,6 +141,68 @@ int dict_unlink_kind(short type)
     if (!k || !k->head) return 0;
     while (k->head) unlink(k->head);
     return 1;
+}
+
+namespace {
+
+// Unlinks every entry of a kind without repairing the chains or the index
+// around it: the caller rebuilds those.
+void drop_kind(short type)
+{
+    KindList* k = kind_list(type);
+    for (dicte* e = k->head; e;) {
+        dicte* next = e->kind_next;
+        e->next = e->prev = e->kind_next = e->kind_prev = e->same_next = nullptr;
+        e->linked = false;
+        e = next;
+    }
+    *k = KindList{};
+}
+
+}  // namespace
+
+void dict_unlink_nets_and_gates()
+{
+    Table& t = table();
+    const int networks = dict_count(DICT_NETWORK);
+    if (dict_count(DICT_NET) + dict_count(DICT_GATE) < 4 * networks + 1024) {
+        dict_unlink_kind(DICT_NET);
+        dict_unlink_kind(DICT_GATE);
+        return;
+    }
+    // Most of the table goes: drop those entries wholesale and link the
+    // networks again, oldest first, so that every chain and every run of
+    // same-named entries keeps its order (newest first).
+    std::vector<dicte*> kept;
+    kept.reserve(static_cast<std::size_t>(networks));
+    for (dicte* e = t.kinds[DICT_NETWORK - DICT_GATE].head; e; e = e->kind_next) kept.push_back(e);
+    drop_kind(DICT_NET);
+    drop_kind(DICT_GATE);
+    drop_kind(DICT_NETWORK);
+    t.heads = {};
+    t.byname.clear();
+    for (auto e = kept.rbegin(); e != kept.rend(); ++e) link(*e, (*e)->hash);
+}
+
+std::vector<dicte*> dict_entries_of_kind(short type)
+{
+    // The kind's list holds its entries newest first, as every chain does:
+    // spreading it over the buckets gives each chain's entries of the kind
+    // in chain order, without reading the entries of other kinds.
+    std::vector<dicte*> entries;
+    KindList* k = kind_list(type);
+    if (!k) return entries;
+    std::vector<std::pair<unsigned short, dicte*>> listed;
+    listed.reserve(static_cast<std::size_t>(k->count));
+    std::array<std::size_t, DICT_BUCKETS + 1> start{};
+    for (dicte* e = k->head; e; e = e->kind_next) {
+        listed.emplace_back(e->bucket, e);
+        ++start[e->bucket + 1];
+    }
+    for (int b = 0; b < DICT_BUCKETS; ++b) start[b + 1] += start[b];
+    entries.resize(listed.size());
+    for (const auto& [bucket, e] : listed) entries[start[bucket]++] = e;
+    return entries;
 }
 
 int dict_clear()

@@ -31,6 +31,8 @@ void dict_prefetch(const std::vector<std::string>& names);
 void dict_prefetch(std::string_view name);
 // Unlinks every entry of a kind; 1 when at least one was unlinked.
 int dict_unlink_kind(short type);
+// dict_unlink_kind of the nets, then of the gates (a circuit's names go).
+void dict_unlink_nets_and_gates();
 // Releases every entry and empties the table.
 int dict_clear();
 // Number of linked entries of a kind.
@@ -38,6 +40,8 @@ int dict_count(short type);
 // Iterates the linked entries of one kind: buckets 0..255, each chain from
 // its head. Start with cursor = nullptr; ends with cursor = nullptr, index 0.
 void dict_next_of_kind(short type, dicte*& cursor, int& index);
+// Every linked entry of a kind, in the order dict_next_of_kind gives them.
+std::vector<dicte*> dict_entries_of_kind(short type);
 // Links an entry (removed earlier) at the head of its stored bucket.
 void dict_relink(dicte* entry);
 // Links the ids of the network's nets (netlist order), then of its gates.

@@ -70,6 +70,7 @@ struct dicte {
     std::string name;
     short type = 0;
     unsigned short bucket = 0;
+    bool linked = false;
     void* value = nullptr;  // the gate, net or network named
 
     // Bookkeeping of the dictionary's indexes; not part of the model.
@@ -78,7 +79,6 @@ struct dicte {
     dicte* kind_prev = nullptr;
     dicte* same_next = nullptr;  // older linked entry of the same name
     std::size_t hash = 0;        // hash of name for the name index
-    bool linked = false;
 
     gate* as_gate() const { return static_cast<gate*>(value); }
     net* as_net() const { return static_cast<net*>(value); }
@@ -99,12 +99,12 @@ struct gate {
     int output_count = 0;
     int attr_count = 0;
     attrhold* attributes = nullptr;
-    int mark = 0;
     std::string cname;
     // input_count input nets, then output_count output nets. ROM-word and
     // PLA-word gates keep their fields in `words` instead and have no nets.
     std::vector<net*> pins;
     std::vector<std::string> words;
+    int mark = 0;
     SourcePos where;  // the type word of the statement that wrote it (copies keep it)
 
     const char* name() const;  // the name of `id`, or "" when unnamed
@@ -120,13 +120,13 @@ struct net {
     int input_count = 0;   // readers
     int output_count = 0;  // drivers
     int attr_count = 0;
-    attrhold* attributes = nullptr;
     int value = 0;
-    int mark = 0;
+    attrhold* attributes = nullptr;
     std::string cname;
     // the input_count reading gates, then the output_count driving gates,
     // each in order of attachment.
     std::vector<gate*> pins;
+    int mark = 0;
     SourcePos where;  // its first mention (copies keep it)
 
     const char* name() const;
@@ -166,3 +166,8 @@ inline const char* entry_name(const dicte* e) { return e ? e->name.c_str() : "";
 inline const char* gate::name() const { return entry_name(id); }
 inline const char* net::name() const { return entry_name(id); }
 inline const char* network::name() const { return entry_name(id); }
+
+// A million-gate design holds millions of these: their sizes are watched
+// (every byte is memory the kernel must clear).
+static_assert(sizeof(void*) != 8 || (sizeof(dicte) <= 96 && sizeof(gate) <= 184 && sizeof(net) <= 120),
+              "record grew");

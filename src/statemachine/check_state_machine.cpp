@@ -131,8 +131,7 @@ void check_state_machine(network* nw)
     if (nw->output_count < 1) report_error("ASM %s has no outputs\n", name);
     if (nw->io_count > 0) report_error("ASM %s has declared ioputs\n", name);
 
-    dict_unlink_kind(DICT_NET);
-    dict_unlink_kind(DICT_GATE);
+    dict_unlink_nets_and_gates();
     link_network_names(nw);
     check_clock(nw, name);
     for (gate* g : nw->gatelist) {
@@ -145,8 +144,7 @@ void check_state_machine(network* nw)
         if (n->input_count == 0) report_error("item %s is undefined\n", n->name());
         if (n->input_count > 1) report_error("item %s is multiply defined\n", n->name());
     }
-    dict_unlink_kind(DICT_NET);
-    dict_unlink_kind(DICT_GATE);
+    dict_unlink_nets_and_gates();
 }
 
 // An output that no state or conditional box asserts would read 0 for

@@ -79,8 +79,7 @@ bool convert_directory(std::FILE* in, std::FILE* out)
 
 void convert_driver_file(std::FILE* driver, std::FILE* out, network* top)
 {
-    dict_unlink_kind(DICT_NET);
-    dict_unlink_kind(DICT_GATE);
+    dict_unlink_nets_and_gates();
     link_network_names(top);
     std::fprintf(out, "#define __GO__GO %s\n", top->cname.c_str());
     char line[LINE_MAX_CHARS + 1];
@@ -91,6 +90,5 @@ void convert_driver_file(std::FILE* driver, std::FILE* out, network* top)
         }
         if (!convert_directory(driver, out)) break;
     }
-    dict_unlink_kind(DICT_NET);
-    dict_unlink_kind(DICT_GATE);
+    dict_unlink_nets_and_gates();
 }

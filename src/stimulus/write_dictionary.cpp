@@ -21,8 +21,7 @@ void write_structure(std::FILE* out)
 
 void write_dictionary(std::FILE* out, network* top)
 {
-    dict_unlink_kind(DICT_NET);
-    dict_unlink_kind(DICT_GATE);
+    dict_unlink_nets_and_gates();
     link_network_names(top);
     write_structure(out);
     std::string heads[DICT_BUCKETS];

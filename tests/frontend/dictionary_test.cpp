@@ -103,6 +103,81 @@ TEST_F(Dictionary, LargeTablesKeepEveryEntryThroughRemovalAndRefill)
     }
 }
 
+// What a circuit's end leaves: networks (some sharing a name) among many
+// nets and gates; returns what is observable once the nets and gates are
+// unlinked by `unlink`.
+struct AfterUnlink {
+    std::vector<std::string> networks;  // in chain order
+    std::vector<void*> found;           // dict_find of each network name, newest first
+    int nets = 0, gates = 0;
+    bool any_linked = false;
+    bool operator==(const AfterUnlink&) const = default;
+};
+
+AfterUnlink unlink_circuit(int count, void (*unlink)(), std::vector<int>& values)
+{
+    dict_clear();
+    values.assign(8, 0);
+    std::vector<dicte*> removed;
+    const char* networks[] = {"ab", "top", "ba", "top", "zz"};
+    for (int i = 0; i < count; ++i) {
+        if (i % (count / 5) == 0) dict_add_absent(networks[i / (count / 5)], DICT_NETWORK, &values[i / (count / 5)]);
+        removed.push_back(dict_add("n" + std::to_string(i), DICT_NET, nullptr));
+        removed.push_back(dict_add("g" + std::to_string(i), DICT_GATE, nullptr));
+    }
+    unlink();
+    AfterUnlink out;
+    out.networks = read_all(DICT_NETWORK);
+    for (const char* name : {"ab", "top", "ba", "zz"}) {
+        dicte* e = dict_find(name);
+        out.found.push_back(e ? e->value : nullptr);
+        if (e && std::string(name) == "top") {
+            dict_unlink(e);
+            out.found.push_back(dict_find("top")->value);  // the older one
+        }
+    }
+    out.nets = dict_count(DICT_NET);
+    out.gates = dict_count(DICT_GATE);
+    for (dicte* e : removed) out.any_linked = out.any_linked || e->linked || e->next || e->same_next;
+    return out;
+}
+
+// A circuit's end drops its names wholesale when they are most of the table;
+// the result must be the one of unlinking them one by one.
+TEST_F(Dictionary, UnlinkingNetsAndGatesTogetherEqualsOneByOne)
+{
+    for (int count : {10, 5000}) {
+        SCOPED_TRACE(count);
+        std::vector<int> one_values, together_values;
+        const AfterUnlink one = unlink_circuit(count, [] {
+            dict_unlink_kind(DICT_NET);
+            dict_unlink_kind(DICT_GATE);
+        }, one_values);
+        const AfterUnlink together = unlink_circuit(count, dict_unlink_nets_and_gates, together_values);
+        EXPECT_EQ(one.networks, (std::vector<std::string>{"top", "top", "ba", "ab", "zz"}));
+        EXPECT_EQ(together.networks, one.networks);
+        EXPECT_EQ(together.nets + together.gates, 0);
+        EXPECT_FALSE(together.any_linked);
+        // The same entries are found (their values differ only in address).
+        ASSERT_EQ(together.found.size(), one.found.size());
+        for (std::size_t i = 0; i < one.found.size(); ++i)
+            EXPECT_EQ(static_cast<int*>(together.found[i]) - together_values.data(),
+                      static_cast<int*>(one.found[i]) - one_values.data());
+    }
+}
+
+TEST_F(Dictionary, EntriesOfAKindComeInIterationOrder)
+{
+    for (int i = 0; i < 3000; ++i) {
+        dict_add("w" + std::to_string(i * 7), DICT_NET, nullptr);
+        dict_add("G" + std::to_string(i), DICT_GATE, nullptr);
+    }
+    std::vector<std::string> names;
+    for (const dicte* e : dict_entries_of_kind(DICT_NET)) names.push_back(e->name);
+    EXPECT_EQ(names, read_all(DICT_NET));
+    EXPECT_EQ(names.size(), 3000u);
+}
+
 TEST(RecordPools, RecordsFromBulkChunksStartEmptyAndKeepTheirAddresses)
 {
     std::vector<net*> made;
