@@ -1,5 +1,6 @@
 #include "cgen/ctext.h"
 
+#include <array>
 #include <cstdio>
 
 #include "cgen/put.h"
@@ -17,10 +18,15 @@ void append_octal(std::string& out, unsigned char c)
     out.append(text, sizeof text);
 }
 
-bool plain_in_literal(unsigned char c, bool format)
-{
-    return printable(c) && c != '\\' && c != '"' && c != '?' && !(c == '%' && format);
-}
+// The characters that stand for themselves in a string literal, looked up
+// in a table: the waveform header passes a million names through here.
+constexpr std::array<bool, 256> literal_plain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x7f; ++c) plain[c] = c != '\\' && c != '"' && c != '?';
+    return plain;
+}();
+
+bool plain_in_literal(unsigned char c, bool format) { return literal_plain[c] && !(c == '%' && format); }
 
 void append_literal_text(std::string& out, std::string_view name, bool format)
 {

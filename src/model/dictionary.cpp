@@ -114,6 +114,8 @@ dicte* dict_add_absent(std::string_view name, short type, void* value)
     return add_entry(name, NameIndex::hash_of(name), type, value);
 }
 
+void dict_reserve(std::size_t names) { table().byname.reserve(names); }
+
 dicte* dict_find(std::string_view name)
 {
     return table().byname.find(name, NameIndex::hash_of(name));

@@ -23,6 +23,9 @@ dicte* dict_add(std::string_view name, short type, void* value);
 // dict_add for a name the caller has just looked up and found unlinked:
 // skips the second lookup.
 dicte* dict_add_absent(std::string_view name, short type, void* value);
+// Makes room for about this many names at once (a hint; the table grows
+// past it as needed).
+void dict_reserve(std::size_t names);
 // The first linked entry of that name in chain order, or nullptr.
 dicte* dict_find(std::string_view name);
 // Starts fetching what looking up these names will read, so that the

@@ -113,14 +113,23 @@ void NameIndex::clear()
     used_ = 0;
 }
 
-void NameIndex::grow()
+void NameIndex::grow() { rehash(capacity_ == 0 ? 64 : capacity_ * 2); }
+
+void NameIndex::reserve(std::size_t entries)
+{
+    std::size_t capacity = capacity_ == 0 ? 64 : capacity_;
+    while (capacity < 2 * entries) capacity *= 2;
+    if (capacity > capacity_) rehash(capacity);
+}
+
+void NameIndex::rehash(std::size_t capacity)
 {
     std::vector<Slot> old_small = std::move(small_);
     BulkBlock old_bulk = std::move(bulk_);
     const Slot* old = slots_;
     const std::size_t old_capacity = capacity_;
 
-    capacity_ = old_capacity == 0 ? 64 : old_capacity * 2;
+    capacity_ = capacity;
     small_.clear();
     if (capacity_ * sizeof(Slot) < BulkBlock::kUnit) {
         small_.assign(capacity_, Slot{});

@@ -39,10 +39,14 @@ public:
     // Removes `e` (linked) from the index.
     void remove(dicte* e);
     void clear();
+    // Room for `entries` names without growing step by step (each step
+    // copies the table and clears new memory).
+    void reserve(std::size_t entries);
 
 private:
     std::size_t slot_of(std::string_view name, std::size_t hash) const;
     void grow();
+    void rehash(std::size_t capacity);
 
     struct Slot {
         std::size_t hash = 0;

@@ -4,6 +4,7 @@
 // left a description error, and exits.
 #include "cmd/compiler/compiler.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,7 @@
 #include "frontend/dump.h"
 #include "frontend/listing.h"
 #include "frontend/parse.h"
+#include "model/dictionary.h"
 #include "model/globals.h"
 #include "model/run_stop.h"
 #include "model/space.h"
@@ -116,8 +118,17 @@ Status open_files(RunContext& run)
     return go_on();
 }
 
+// The name index sized for the description at once, when its size is
+// known: about one name per 16 bytes of text.
+void reserve_names(std::FILE* in)
+{
+    struct stat st;
+    if (fstat(fileno(in), &st) == 0 && S_ISREG(st.st_mode)) dict_reserve(static_cast<std::size_t>(st.st_size) / 16);
+}
+
 Status parse_description(RunContext& run)
 {
+    reserve_names(run.in);
     parse(run.in, 1);
     if (run.in != stdin) std::fclose(run.in);
     remove_description(run.pre);
