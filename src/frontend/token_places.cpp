@@ -1,6 +1,6 @@
 #include "frontend/token_places.h"
 
-#include <cctype>
+#include <array>
 
 #include "diag/source_text.h"
 
@@ -27,11 +27,17 @@ struct Places {
 
 Places places;
 
-bool is_word_start(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '$' || c == '*' || c == '-' || c == '.' ||
-           c == '_' || c == '"';
-}
+// The characters a word or quoted name starts with (C locale), by table:
+// this is asked for every token.
+constexpr std::array<bool, 256> word_starts = [] {
+    std::array<bool, 256> starts{};
+    for (int c = 0; c < 256; ++c)
+        starts[c] = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '$' ||
+                    c == '*' || c == '-' || c == '.' || c == '_' || c == '"';
+    return starts;
+}();
+
+bool is_word_start(char c) { return word_starts[static_cast<unsigned char>(c)]; }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 

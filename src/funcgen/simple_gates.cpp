@@ -34,19 +34,26 @@ void simple_gate_code(const gate* g, const GateWidths& w, std::FILE* out)
     // A one-bit signal is true when non-zero, so it may hold 1 or all ones;
     // exclusive-or of those two must compare truth values, not bits.
     bool truth = w.word == 1 && (g->type == gt::XOR || g->type == gt::XNOR);
-    auto operand = [&](const std::string& name) {
-        if (truth)
-            cgen::put(out, "(", name, "!=0)");
-        else
-            cgen::put(out, name);
-    };
-    cgen::put(out, "   ", o, " = ", inverted ? negate : "");
-    operand(a);
-    for (int i = 1; i < g->input_count; ++i) {
-        cgen::put(out, join);
-        operand(g->pins[i]->cname);
+    // The line is put together first and written with one call: this runs
+    // once per gate.
+    static std::string line;
+    line.assign("   ");
+    line += o;
+    line += " = ";
+    if (inverted) line += negate;
+    for (int i = 0; i < g->input_count; ++i) {
+        if (i) line += join;
+        const std::string& name = g->pins[i]->cname;
+        if (truth) {
+            line += '(';
+            line += name;
+            line += "!=0)";
+        } else {
+            line += name;
+        }
     }
-    cgen::put(out, inverted ? ");\n" : ";\n");
+    line += inverted ? ");\n" : ";\n";
+    cgen::put(out, line);
 }
 
 }  // namespace funcgen
