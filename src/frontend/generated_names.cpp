@@ -10,13 +10,25 @@ bool generated_form(std::string_view name, char letter)
 }
 
 namespace {
-// "_", the letter and the counter's digits (six, more past 999999), written
-// by hand: this runs once per unnamed gate.
+// "_", the letter and the counter's digits (six, more past 999999). Runs
+// twice per unnamed gate with counters that only count up: the last
+// spelling is kept, and the next number steps its digits.
 std::string spell(char letter, int counter)
 {
     if (counter > 999999) return std::string{'_', letter} + std::to_string(counter);
-    char text[8] = {'_', letter};
-    for (int i = 7; i >= 2; --i, counter /= 10) text[i] = static_cast<char>('0' + counter % 10);
+    static char text[8];
+    static int spelled = -1;
+    if (text[1] != letter || counter != spelled + 1 || counter == 0) {
+        if (text[1] != letter || counter != spelled) {
+            text[0] = '_';
+            text[1] = letter;
+            int rest = counter;
+            for (int i = 7; i >= 2; --i, rest /= 10) text[i] = static_cast<char>('0' + rest % 10);
+        }
+    } else {
+        for (int i = 7; i >= 2 && ++text[i] > '9'; --i) text[i] = '0';
+    }
+    spelled = counter;
     return std::string(text, sizeof text);
 }
 }  // namespace

@@ -98,6 +98,25 @@ void note_token(std::string_view text)
     places.statement_ended = (last_char == '\n' || last_char == ';') && !comma;
 }
 
+void note_plain_token(std::size_t length, char first)
+{
+    // As note_token for a token without blanks, line ends, commas or a
+    // ';' (a word, a parenthesis, '=', ':' or a stray character).
+    const Span token{{places.line, places.column}, length};
+    places.column += static_cast<int>(length);
+    places.last = token;
+    const bool word = is_word_start(first);
+    if (places.statement_ended) {
+        places.statement_line = token.pos.line;
+        places.word = Span{};
+        places.line_start = word && token.pos.column == 1 ? token : Span{};
+    }
+    if (word && places.after_lead_blank && places.word.length == 0) places.word = token;
+    places.after_lead_blank = false;
+    places.after_colon = length == 1 && first == ':';
+    places.statement_ended = false;
+}
+
 const TokenPlace& last_token()
 {
     static TokenPlace place;

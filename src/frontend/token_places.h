@@ -18,6 +18,8 @@ struct TokenPlace {
 void reset_token_places();
 // Called by the scanner for every token, before its action runs.
 void note_token(std::string_view text);
+// note_token for a token known to hold no blank, line end, comma or ';'.
+void note_plain_token(std::size_t length, char first);
 
 // The last token read.
 const TokenPlace& last_token();

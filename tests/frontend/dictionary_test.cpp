@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/generated_names.h"
 #include "model/dictionary.h"
 #include "model/pool.h"
 
@@ -219,3 +220,28 @@ TEST(GeneratedCNames, SixDigitsThenMoreWithoutRepeating)
 }
 
 }  // namespace
+
+// Gate and circuit names count up, skip names the dictionary holds, carry
+// across digits and grow past six digits; the two letters interleave.
+TEST_F(Dictionary, GeneratedNamesSkipTakenOnesAndCarry)
+{
+    dict_add("_G000010", DICT_GATE, &dummy_);
+    int gates = 7, circuits = 1;
+    std::vector<std::string> names;
+    for (int i = 0; i < 4; ++i) names.push_back(next_generated_name('G', gates));
+    for (int i = 0; i < 2; ++i) {
+        names.push_back(next_generated_name('N', circuits));
+        names.push_back(next_generated_name('G', gates));
+    }
+    gates = 99999;
+    names.push_back(next_generated_name('G', gates));
+    names.push_back(next_generated_name('G', gates));
+    gates = 999999;
+    names.push_back(next_generated_name('G', gates));
+    names.push_back(next_generated_name('G', gates));
+    gates = 5;  // counting starts again (a new description)
+    names.push_back(next_generated_name('G', gates));
+    EXPECT_EQ(names, (std::vector<std::string>{"_G000007", "_G000008", "_G000009", "_G000011", "_N000001",
+                                               "_G000012", "_N000002", "_G000013", "_G099999", "_G100000",
+                                               "_G999999", "_G1000000", "_G000005"}));
+}
