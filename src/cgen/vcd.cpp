@@ -119,6 +119,9 @@ public:
         name_comparisons = 0;
         Scope root;
         append_safe_name(root.name, top);
+        // A flat design's signals all land here: room at once instead of
+        // a copy per doubling (memory not used is never touched).
+        root.signals.reserve(signals_.size());
         for (int i = 0; i < static_cast<int>(signals_.size()); ++i) {
             split_name(signals_[i].name, parts_);
             Scope* scope = &root;

@@ -109,8 +109,10 @@ void report_unknown_type(const gate* g)
 void explain_pin_counts(const gate* g)
 {
     const int in = g->input_count, out = g->output_count;
-    std::string takes;
+    // The words are made only for a gate that does not fit: this runs for
+    // every gate.
     bool fits = true;
+    const char* takes = "";
     switch (pin_rule(g->type)) {
     case PinRule::call:
         fits = in >= 1 && out >= 1;
@@ -130,14 +132,15 @@ void explain_pin_counts(const gate* g)
         break;
     case PinRule::flipflop:
         fits = in == flipflop_inputs(g->type) && out >= 1 && out <= 2;
-        takes = count_words(flipflop_inputs(g->type), "input") + " and 1 or 2 outputs";
         break;
     case PinRule::free:
     case PinRule::unknown: break;
     }
-    if (!fits)
-        report_gate(Severity::error, g,
-                    gate_words(g) + " has " + pin_counts(in, out) + "; '" + g->ctype + "' takes " + takes);
+    if (fits) return;
+    const std::string what = pin_rule(g->type) == PinRule::flipflop
+                                 ? count_words(flipflop_inputs(g->type), "input") + " and 1 or 2 outputs"
+                                 : std::string(takes);
+    report_gate(Severity::error, g, gate_words(g) + " has " + pin_counts(in, out) + "; '" + g->ctype + "' takes " + what);
 }
 
 // A call left in place: its port counts against the circuit called, which

@@ -63,7 +63,7 @@ dicte* find_or_make_net(std::string_view name, gate* g, unsigned kind)
 {
     SpaceScope scope("makenet");
     if (dicte* e = dict_find(name)) {
-        std::string text(name);
+        const std::string text = e->type == DICT_NET ? std::string() : std::string(name);
         if (e->type == DICT_GATE) {
             report_error("Net %s is already declared to be a gate\n", text.c_str());
             report_statement_word(text, "'" + text + "' names a gate, not a net");
@@ -76,6 +76,7 @@ dicte* find_or_make_net(std::string_view name, gate* g, unsigned kind)
         }
         net* n = e->as_net();
         if (kind == GO && (n->flags & (CZERO | CONE))) {
+            const std::string text(name);
             report_error("Gate output %s is already declared to be a constant %s\n", text.c_str(),
                          (n->flags & CZERO) != 0 ? "zero" : "one");
             report_statement_word(text, "gate output '" + text + "' is a constant (declared by '" +

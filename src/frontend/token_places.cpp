@@ -117,6 +117,24 @@ void note_plain_token(std::size_t length, char first)
     places.statement_ended = false;
 }
 
+void note_blank_token(std::size_t length)
+{
+    // As note_token for a run of blanks: it stands where it starts and
+    // holds no text.
+    const Span token{{places.line, places.column}, 0};
+    places.column += static_cast<int>(length);
+    places.last = token;
+    const bool at_lead = places.statement_ended || places.after_colon;
+    if (places.statement_ended) {
+        places.statement_line = token.pos.line;
+        places.word = Span{};
+        places.line_start = Span{};
+    }
+    places.after_lead_blank = at_lead;
+    places.after_colon = false;
+    places.statement_ended = false;
+}
+
 const TokenPlace& last_token()
 {
     static TokenPlace place;

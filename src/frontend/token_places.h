@@ -20,6 +20,8 @@ void reset_token_places();
 void note_token(std::string_view text);
 // note_token for a token known to hold no blank, line end, comma or ';'.
 void note_plain_token(std::size_t length, char first);
+// note_token for a run of blanks (nothing else).
+void note_blank_token(std::size_t length);
 
 // The last token read.
 const TokenPlace& last_token();

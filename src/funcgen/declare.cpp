@@ -27,8 +27,16 @@ void declare_nets(network* nw, std::FILE* out)
             n->cname = "1";
         } else {
             n->cname = next_internal_name();
-            cgen::put(out, "unsigned ", type, " ", n->cname, (n->flags & ACTIVE_LOW) ? "=1; /* " : "=0; /* ",
-                      cgen::comment_text(n->name()), " */\n");
+            // One line per net, put together in a buffer kept between them.
+            static std::string line;
+            line.assign("unsigned ");
+            line += type;
+            line += ' ';
+            line += n->cname;
+            line += (n->flags & ACTIVE_LOW) ? "=1; /* " : "=0; /* ";
+            cgen::append_comment_text(line, n->name());
+            line += " */\n";
+            cgen::put(out, line);
         }
     }
 }

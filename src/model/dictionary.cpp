@@ -23,11 +23,11 @@ struct Table {
     std::array<KindList, 3> kinds{};
 };
 
-Table& table()
-{
-    static Table t;
-    return t;
-}
+// Constant-initialized, so it needs no guard on every use (every lookup
+// goes through here) and no start-up order.
+constinit Table the_table;
+
+Table& table() { return the_table; }
 
 KindList* kind_list(short type)
 {
