@@ -301,11 +301,19 @@ int run_phases(RunContext& run)
 }
 
 // Standard output stays unbuffered on a terminal, so that C text and
-// messages interleave as written; into a file or pipe it is buffered.
+// messages interleave as written; into a file or pipe it is buffered, in
+// large blocks (a million-gate C file is 140 MB: 4 KiB blocks made 35 000
+// write calls).
+// (glibc takes a buffer size only with the buffer itself.)
+char stdout_buffer[text_buffer_size];
+
 void set_stream_buffering()
 {
     std::setvbuf(stderr, nullptr, _IONBF, 0);
-    if (isatty(STDOUT_FILENO)) std::setvbuf(stdout, nullptr, _IONBF, 0);
+    if (isatty(STDOUT_FILENO))
+        std::setvbuf(stdout, nullptr, _IONBF, 0);
+    else
+        std::setvbuf(stdout, stdout_buffer, _IOFBF, sizeof stdout_buffer);
 }
 
 // Ends the run. The records live until the process exits, so there is

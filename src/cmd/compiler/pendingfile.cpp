@@ -42,6 +42,9 @@ std::FILE* open_pending(const std::string& path)
         errno = error;
         return nullptr;
     }
+    // One pending file at a time, so one buffer serves them all.
+    static char buffer[text_buffer_size];
+    std::setvbuf(stream, buffer, _IOFBF, sizeof buffer);
     pending = {stream, name.data(), path};
     static const bool registered = std::atexit(discard_pending) == 0;
     (void)registered;

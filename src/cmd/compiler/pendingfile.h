@@ -3,8 +3,13 @@
 // interrupted run leaves no empty or half-written file behind.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
+
+// The buffer of the streams the C text goes to: large, so that a large
+// file is written in few calls.
+constexpr std::size_t text_buffer_size = std::size_t{1} << 20;
 
 // Creates the temporary beside `path` and returns its stream; null, with
 // errno telling why, when the folder does not allow it. One pending file at
