@@ -41,16 +41,39 @@ bool is_word_start(char c) { return word_starts[static_cast<unsigned char>(c)]; 
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-const TokenPlace& materialize(const Span& span, TokenPlace& place)
+// A token's place with its text read back, kept until another token is
+// asked for: one message may ask for the same token twice and hold the
+// text of the first answer.
+struct ReadBack {
+    bool valid = false;
+    Span span;
+    TokenPlace place;
+};
+ReadBack last_read, word_read, line_start_read;
+
+bool same_span(const Span& a, const Span& b)
 {
-    place.pos = span.pos;
-    place.text = span.length ? source_span(span.pos.line, span.pos.column, span.length) : std::string();
-    return place;
+    return a.length == b.length && a.pos.line == b.pos.line && a.pos.column == b.pos.column &&
+           a.pos.last_line == b.pos.last_line;
+}
+
+const TokenPlace& materialize(const Span& span, ReadBack& read)
+{
+    if (read.valid && same_span(read.span, span)) return read.place;
+    read.valid = true;
+    read.span = span;
+    read.place.pos = span.pos;
+    read.place.text = span.length ? source_span(span.pos.line, span.pos.column, span.length) : std::string();
+    return read.place;
 }
 
 }  // namespace
 
-void reset_token_places() { places = Places{}; }
+void reset_token_places()
+{
+    places = Places{};
+    last_read.valid = word_read.valid = line_start_read.valid = false;
+}
 
 void note_token(std::string_view text)
 {
@@ -135,23 +158,11 @@ void note_blank_token(std::size_t length)
     places.statement_ended = false;
 }
 
-const TokenPlace& last_token()
-{
-    static TokenPlace place;
-    return materialize(places.last, place);
-}
+const TokenPlace& last_token() { return materialize(places.last, last_read); }
 int current_line() { return places.line; }
 int statement_first_line() { return places.statement_line; }
-const TokenPlace& statement_word()
-{
-    static TokenPlace place;
-    return materialize(places.word, place);
-}
-const TokenPlace& line_start_word()
-{
-    static TokenPlace place;
-    return materialize(places.line_start, place);
-}
+const TokenPlace& statement_word() { return materialize(places.word, word_read); }
+const TokenPlace& line_start_word() { return materialize(places.line_start, line_start_read); }
 SourcePos statement_lines() { return {places.statement_line, 0, places.last.pos.line}; }
 
 SourcePos statement_place(std::string_view word, bool latest)

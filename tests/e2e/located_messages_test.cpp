@@ -135,6 +135,10 @@ const Mistake mistakes[] = {
          gates(" and (a,b)!,y\n"),
          "sim.ckt:4:11: error: syntax error at '!'; expected ','",
          nullptr},
+    {"long_unexpected_word",  // the message quotes the token twice: its text must stay put
+         gates(" and (a,b)abcdefghijklmnopqrstuvwxyz0123456789,y\n"),
+         "sim.ckt:4:11: error: syntax error at 'abcdefghijklmnopqrstuvwxyz0123456789'; expected ','",
+         nullptr},
     {"loop_of_plain_gates",
          gates("l1: nor (a,y2),y\nl2: nor (b,y),y2\n"),
          "sim.ckt:4:5: error: loop of gates: gate 'l1' (line 4) -> gate 'l2' (line 5) -> back to gate 'l1'",
