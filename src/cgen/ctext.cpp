@@ -92,9 +92,7 @@ std::string comment_text(std::string_view name)
 
 void write_gate_comment(std::FILE* out, std::string_view name)
 {
-    // One line per gate: the buffer is kept from one to the next.
-    static std::string line;
-    line.assign("   /* gate ");
+    std::string& line = fresh_line("   /* gate ");
     append_comment_text(line, name);
     line += " */\n";
     put(out, line);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace cgen {
@@ -26,6 +27,16 @@ void put(std::FILE* out, std::string_view first, const More&... more)
     char* end = line;
     for (std::string_view p : pieces) end = std::copy(p.begin(), p.end(), end);
     put(out, std::string_view(line, total));
+}
+
+// A line put together piece by piece before one put(): the buffer is kept
+// from one line to the next, as these lines are written once per net or
+// gate. The caller finishes its line before starting another.
+inline std::string& fresh_line(std::string_view start)
+{
+    static std::string line;
+    line.assign(start);
+    return line;
 }
 
 }  // namespace cgen

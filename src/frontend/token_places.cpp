@@ -67,6 +67,15 @@ const TokenPlace& materialize(const Span& span, ReadBack& read)
     return read.place;
 }
 
+// A token after a statement's end starts the next one: the statement's
+// line is the token's, and its words are looked for afresh.
+void start_statement(const Span& token, bool starts_line_with_word)
+{
+    places.statement_line = token.pos.line;
+    places.word = Span{};
+    places.line_start = starts_line_with_word ? token : Span{};
+}
+
 }  // namespace
 
 void reset_token_places()
@@ -108,12 +117,7 @@ void note_token(std::string_view text)
     const bool blank = lead == n;
     const bool word = n != 0 && is_word_start(p[0]);
     const bool at_lead = places.statement_ended || places.after_colon;
-    if (places.statement_ended) {
-        places.statement_line = start.line;
-        places.word = Span{};
-        places.line_start = Span{};
-        if (word && start.column == 1) places.line_start = places.last;
-    }
+    if (places.statement_ended) start_statement(places.last, word && start.column == 1);
     if (word && places.after_lead_blank && places.word.length == 0) places.word = places.last;
     places.after_lead_blank = blank && at_lead;
     places.after_colon = end - first == 1 && p[first] == ':';
@@ -129,11 +133,7 @@ void note_plain_token(std::size_t length, char first)
     places.column += static_cast<int>(length);
     places.last = token;
     const bool word = is_word_start(first);
-    if (places.statement_ended) {
-        places.statement_line = token.pos.line;
-        places.word = Span{};
-        places.line_start = word && token.pos.column == 1 ? token : Span{};
-    }
+    if (places.statement_ended) start_statement(token, word && token.pos.column == 1);
     if (word && places.after_lead_blank && places.word.length == 0) places.word = token;
     places.after_lead_blank = false;
     places.after_colon = length == 1 && first == ':';
@@ -148,11 +148,7 @@ void note_blank_token(std::size_t length)
     places.column += static_cast<int>(length);
     places.last = token;
     const bool at_lead = places.statement_ended || places.after_colon;
-    if (places.statement_ended) {
-        places.statement_line = token.pos.line;
-        places.word = Span{};
-        places.line_start = Span{};
-    }
+    if (places.statement_ended) start_statement(token, false);
     places.after_lead_blank = at_lead;
     places.after_colon = false;
     places.statement_ended = false;

@@ -27,9 +27,7 @@ void declare_nets(network* nw, std::FILE* out)
             n->cname = "1";
         } else {
             n->cname = next_internal_name();
-            // One line per net, put together in a buffer kept between them.
-            static std::string line;
-            line.assign("unsigned ");
+            std::string& line = cgen::fresh_line("unsigned ");
             line += type;
             line += ' ';
             line += n->cname;

@@ -34,10 +34,7 @@ void simple_gate_code(const gate* g, const GateWidths& w, std::FILE* out)
     // A one-bit signal is true when non-zero, so it may hold 1 or all ones;
     // exclusive-or of those two must compare truth values, not bits.
     bool truth = w.word == 1 && (g->type == gt::XOR || g->type == gt::XNOR);
-    // The line is put together first and written with one call: this runs
-    // once per gate.
-    static std::string line;
-    line.assign("   ");
+    std::string& line = cgen::fresh_line("   ");
     line += o;
     line += " = ";
     if (inverted) line += negate;

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <charconv>
-#include <utility>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "model/nameindex.h"
