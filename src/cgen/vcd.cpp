@@ -1,6 +1,7 @@
 #include "cgen/vcd.h"
 
 #include <charconv>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -38,7 +39,10 @@ struct CountedEqual {
 // the inner scopes by name so that a circuit with many calls is linear.
 struct Scope {
     std::string name;
-    std::vector<std::pair<int, std::string_view>> signals;  // table position, variable name
+    // Table position, and where in the signal's name its variable name
+    // starts (that name is the rest of the full one): a flat design's
+    // million signals all land in one scope.
+    std::vector<std::pair<int, std::uint32_t>> signals;
     std::vector<std::unique_ptr<Scope>> inner;
     std::unordered_map<std::string_view, Scope*, std::hash<std::string_view>, CountedEqual> by_name;
 
@@ -130,7 +134,8 @@ public:
                 append_safe_name(part_, parts_[k]);
                 scope = &scope->child(part_);
             }
-            scope->signals.emplace_back(i, parts_.back());
+            const std::string_view name = signals_[i].name;
+            scope->signals.emplace_back(i, static_cast<std::uint32_t>(parts_.back().data() - name.data()));
         }
         line_ = "$version\n   ";
         line_ += program;
@@ -145,7 +150,8 @@ private:
     {
         line_ = "$scope module " + scope.name + " $end\n";
         sink_(line_);
-        for (const auto& [i, variable] : scope.signals) {
+        for (const auto& [i, start] : scope.signals) {
+            const std::string_view variable = signals_[i].name.substr(start);
             char width[16];
             line_ = "$var wire ";
             line_.append(width, std::to_chars(width, width + sizeof width, signals_[i].width).ptr);

@@ -42,9 +42,11 @@ struct VcdSignal {
     int width = 1;
     std::string_view object;
     VcdType type = VcdType::uchar;
-    long index = -1;
+    int index = -1;
     std::string_view member;
 };
+// A million-net dump lists a million of these at once.
+static_assert(sizeof(void*) != 8 || sizeof(VcdSignal) <= 64, "signal grew");
 
 // A signal whose value is the constant 0 or 1.
 VcdSignal vcd_constant_signal(std::string_view name, int width, bool one);

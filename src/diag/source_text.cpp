@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -39,6 +40,15 @@ public:
             done_.emplace_back(block_ + open_, used_ - open_);
             open_ = used_;
             chunk.remove_prefix(end + 1);
+        }
+    }
+
+    // Only a hint: without the room, the places grow as they are read.
+    void reserve(std::size_t lines)
+    {
+        try {
+            done_.reserve(lines);
+        } catch (const std::bad_alloc&) {
         }
     }
 
@@ -105,6 +115,8 @@ void source_reset(std::string display_name)
 }
 
 void source_clear_text() { text().lines.clear(); }
+
+void source_reserve_lines(std::size_t lines) { text().lines.reserve(lines); }
 
 void source_append(std::string_view chunk)
 {

@@ -15,6 +15,9 @@ void source_reset(std::string display_name);
 // Forgets the text read so far (a new parse starts); the name and the line
 // map stay.
 void source_clear_text();
+// Room for this many lines' places at once (growing past it as needed): a
+// million-line description then does not copy them at each doubling.
+void source_reserve_lines(std::size_t lines);
 // Appends text as it is read (any chunking).
 void source_append(std::string_view text);
 // Line `line` (from 1) without its line end; empty when not read.

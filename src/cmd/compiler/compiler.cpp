@@ -118,17 +118,21 @@ Status open_files(RunContext& run)
     return go_on();
 }
 
-// The name index sized for the description at once, when its size is
-// known: about one name per 16 bytes of text.
-void reserve_names(std::FILE* in)
+// Sizes the name index and the line places from the description's size
+// when it is a file: one name per 16 bytes, one line per 8 (memory reserved
+// and not used is never touched).
+void reserve_for_description(std::FILE* in)
 {
     struct stat st;
-    if (fstat(fileno(in), &st) == 0 && S_ISREG(st.st_mode)) dict_reserve(static_cast<std::size_t>(st.st_size) / 16);
+    if (fstat(fileno(in), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    const auto size = static_cast<std::size_t>(st.st_size);
+    dict_reserve(size / 16);
+    source_reserve_lines(size / 8);
 }
 
 Status parse_description(RunContext& run)
 {
-    reserve_names(run.in);
+    reserve_for_description(run.in);
     parse(run.in, 1);
     if (run.in != stdin) std::fclose(run.in);
     remove_description(run.pre);
