@@ -115,6 +115,7 @@ dicte* dict_add_absent(std::string_view name, short type, void* value)
 }
 
 void dict_reserve(std::size_t names) { table().byname.reserve(names); }
+std::size_t dict_room() { return table().byname.room(); }
 
 dicte* dict_find(std::string_view name)
 {
@@ -217,7 +218,10 @@ int dict_clear()
             release_entry(e);
         }
     }
-    t.byname.clear();
+    // Every entry left the index with its chain. The empty index keeps its
+    // room: the description's size reserves it just before the first
+    // statement clears the dictionary.
+    if (t.byname.size() != 0) t.byname.clear();
     t.kinds = {};
     return 1;
 }

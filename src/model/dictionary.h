@@ -26,6 +26,8 @@ dicte* dict_add_absent(std::string_view name, short type, void* value);
 // Makes room for about this many names at once (a hint; the table grows
 // past it as needed).
 void dict_reserve(std::size_t names);
+// The names the table takes before it next grows.
+std::size_t dict_room();
 // The first linked entry of that name in chain order, or nullptr.
 dicte* dict_find(std::string_view name);
 // Starts fetching what looking up these names will read, so that the

@@ -39,6 +39,9 @@ public:
     // Removes `e` (linked) from the index.
     void remove(dicte* e);
     void clear();
+    // Names held, and names the index takes without growing.
+    std::size_t size() const { return used_; }
+    std::size_t room() const { return capacity_ / 2; }
     // Room for `entries` names without growing step by step (each step
     // copies the table and clears new memory).
     void reserve(std::size_t entries);

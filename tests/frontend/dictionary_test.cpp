@@ -167,6 +167,24 @@ TEST_F(Dictionary, UnlinkingNetsAndGatesTogetherEqualsOneByOne)
     }
 }
 
+// The compiler reserves room from the description's size before the
+// grammar's first action clears the dictionary: clearing must keep it, or
+// a million names grow the index step by step after all.
+TEST_F(Dictionary, ClearingKeepsTheReservedRoom)
+{
+    dict_reserve(200000);
+    const std::size_t room = dict_room();
+    EXPECT_GE(room, 200000u);
+    dict_clear();
+    EXPECT_EQ(dict_room(), room);
+    for (int i = 0; i < 1000; ++i) dict_add("name" + std::to_string(i), DICT_NET, &dummy_);
+    dict_clear();
+    EXPECT_EQ(dict_room(), room);
+    EXPECT_EQ(dict_find("name7"), nullptr);
+    ASSERT_NE(dict_add("name7", DICT_GATE, &dummy_), nullptr);
+    EXPECT_EQ(dict_find("name7")->type, DICT_GATE);
+}
+
 TEST_F(Dictionary, EntriesOfAKindComeInIterationOrder)
 {
     for (int i = 0; i < 3000; ++i) {
