@@ -416,6 +416,7 @@ VcdSignal vcd_constant_signal(std::string_view name, int width, bool one)
 std::vector<const net*> vcd_nets(const network* nw)
 {
     std::vector<const net*> nets;
+    nets.reserve(nw->netlist.size());  // room not used is never touched
     const int ports = nw->input_count + nw->output_count + nw->io_count;
     for (int i = 0; i < static_cast<int>(nw->netlist.size()); ++i) {
         const net* n = nw->netlist[i];

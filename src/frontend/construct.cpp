@@ -191,14 +191,17 @@ void end_circuit()
     if (internal + ports != counted)
         report_error("Compiler error, tnc=%d,SB %d\n", internal, counted - ports);
     nw->net_count = static_cast<int>(nw->netlist.size());
-    nw->gatelist = gatestage;
-    nw->gate_count = static_cast<int>(nw->gatelist.size());
     if (!nw->id) {
         std::string name = next_circuit_name();
         nw->id = dict_add(name, DICT_NETWORK, nw);
         if (!nw->id) report_error("Compiler error, generated name %s is a duplicate\n", name.c_str());
     }
     attach_faults(faultlist.head);
+    // The staged gates become the circuit's, their buffer handed over
+    // (after the faults, whose messages suggest the staged gates' names).
+    nw->gatelist.swap(gatestage);
+    gatestage.clear();
+    nw->gate_count = static_cast<int>(nw->gatelist.size());
     nw->fault_count = faultlist.count;
     nw->faults = faultlist.head;
     append_network(nw);

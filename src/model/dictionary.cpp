@@ -192,19 +192,16 @@ std::vector<dicte*> dict_entries_of_kind(short type)
     // The kind's list holds its entries newest first, as every chain does:
     // spreading it over the buckets gives each chain's entries of the kind
     // in chain order, without reading the entries of other kinds.
+    // Two walks of the list (count, then place) instead of a copy of it:
+    // a million entries' copy was 16 MB of fresh memory.
     std::vector<dicte*> entries;
     KindList* k = kind_list(type);
     if (!k) return entries;
-    std::vector<std::pair<unsigned short, dicte*>> listed;
-    listed.reserve(static_cast<std::size_t>(k->count));
     std::array<std::size_t, DICT_BUCKETS + 1> start{};
-    for (dicte* e = k->head; e; e = e->kind_next) {
-        listed.emplace_back(e->bucket, e);
-        ++start[e->bucket + 1];
-    }
+    for (const dicte* e = k->head; e; e = e->kind_next) ++start[e->bucket + 1];
     for (int b = 0; b < DICT_BUCKETS; ++b) start[b + 1] += start[b];
-    entries.resize(listed.size());
-    for (const auto& [bucket, e] : listed) entries[start[bucket]++] = e;
+    entries.resize(start[DICT_BUCKETS]);
+    for (dicte* e = k->head; e; e = e->kind_next) entries[start[e->bucket]++] = e;
     return entries;
 }
 
