@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "model/code_options.h"
 #include "model/records.h"
@@ -15,6 +16,8 @@ extern int maximum_level;
 void levelize(network* nw);
 // Sort order of levelize: -1, 0 or 1 as a's level is lower, equal, higher.
 int compare_levels(gate* const* a, gate* const* b);
+// The gates in that order, gates of one level in their list order.
+void sort_by_level(std::vector<gate*>& gates);
 // Initial value of every net for the all-zero input vector; a gate type the
 // simulator cannot handle stops the run (exit 100).
 void set_initial_values(network* nw);

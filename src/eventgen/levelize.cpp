@@ -115,7 +115,6 @@ void levelize(network* nw)
         }
     }
     for (gate* g : nw->gatelist) g->mark = 0;
-    std::stable_sort(nw->gatelist.begin(), nw->gatelist.end(),
-                     [](gate* const& a, gate* const& b) { return compare_levels(&a, &b) < 0; });
+    sort_by_level(nw->gatelist);
 }
 }  // namespace eventgen

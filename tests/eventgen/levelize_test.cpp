@@ -1,7 +1,9 @@
 // Levels, level order, the reports of levelize and the initial values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "eventgen/eventgen.h"
 #include "model/globals.h"
@@ -175,6 +177,32 @@ TEST_F(Levelize, CompareLevelsOrdersByLevel)
     EXPECT_EQ(eventgen::compare_levels(&pl, &ph), -1);
     EXPECT_EQ(eventgen::compare_levels(&ph, &pl), 1);
     EXPECT_EQ(eventgen::compare_levels(&ph, &ps), 0);
+}
+
+// Equal levels keep their list order, whatever the spread of the levels
+// (a wide spread takes the comparison sort).
+TEST_F(Levelize, SortByLevelIsStable)
+{
+    const std::vector<std::vector<int>> cases = {
+        {},
+        {3},
+        {2, 1, 2, 0, 1, 2, 0},
+        {5, 5, 5, 5},
+        {-2, 7, -2, 3, 7, 0},
+        {1, 1000000, 1, 0, 1000000, 5},
+    };
+    for (const std::vector<int>& levels : cases) {
+        std::vector<gate> records(levels.size());
+        std::vector<gate*> gates;
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            records[i].level = levels[i];
+            gates.push_back(&records[i]);
+        }
+        std::vector<gate*> expected = gates;
+        std::stable_sort(expected.begin(), expected.end(), [](const gate* a, const gate* b) { return a->level < b->level; });
+        eventgen::sort_by_level(gates);
+        EXPECT_EQ(gates, expected) << levels.size() << " gates";
+    }
 }
 
 TEST_F(Levelize, UnsupportedGateTypesStopTheRun)
