@@ -1,6 +1,8 @@
 #include "model/nameindex.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -51,31 +53,37 @@ std::size_t NameIndex::slot_of(std::string_view name, std::size_t hash) const
 {
     const std::size_t mask = capacity_ - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& s = slots_[i];
-        if (!s.entry || (s.hash == hash && s.entry->name == name)) return i;
+        const Slot s = slots_[i];
+        if (!s.word || (s.tagged(hash) && s.entry()->name == name)) return i;
     }
 }
 
 dicte* NameIndex::find(std::string_view name, std::size_t hash) const
 {
     if (capacity_ == 0) return nullptr;
-    return slots_[slot_of(name, hash)].entry;
+    return slots_[slot_of(name, hash)].entry();
 }
 
 void NameIndex::insert(dicte* e)
 {
+    // Records live in user space, whose addresses take 47 bits on the
+    // hosts this runs on; one above 48 bits would lose its top.
+    if (reinterpret_cast<std::uintptr_t>(e) >> Slot::kTagShift) {
+        std::fputs("Compiler error, a record's address does not fit the name index\n", stderr);
+        std::abort();
+    }
     if ((used_ + 1) * 2 > capacity_) grow();
     std::size_t i = slot_of(e->name, e->hash);
-    e->same_next = slots_[i].entry;
-    if (!slots_[i].entry) ++used_;
-    slots_[i] = Slot{e->hash, e};
+    e->same_next = slots_[i].entry();
+    if (!slots_[i].word) ++used_;
+    slots_[i] = Slot::of(e, e->hash);
 }
 
 void NameIndex::remove(dicte* e)
 {
     if (capacity_ == 0) return;
     std::size_t i = slot_of(e->name, e->hash);
-    dicte* head = slots_[i].entry;
+    dicte* head = slots_[i].entry();
     if (!head) return;
     if (head != e) {
         for (dicte* p = head; p->same_next; p = p->same_next) {
@@ -87,14 +95,15 @@ void NameIndex::remove(dicte* e)
         e->same_next = nullptr;
         return;
     }
-    slots_[i].entry = e->same_next;
+    // The next older entry of the name takes the slot (same name, same tag).
+    slots_[i] = e->same_next ? Slot::of(e->same_next, e->hash) : Slot{};
     e->same_next = nullptr;
-    if (slots_[i].entry) return;
+    if (slots_[i].word) return;
     // Backward-shift deletion keeps every probe sequence unbroken.
     --used_;
     const std::size_t mask = capacity_ - 1;
-    for (std::size_t j = (i + 1) & mask; slots_[j].entry; j = (j + 1) & mask) {
-        std::size_t home = slots_[j].hash & mask;
+    for (std::size_t j = (i + 1) & mask; slots_[j].word; j = (j + 1) & mask) {
+        std::size_t home = slots_[j].entry()->hash & mask;
         bool movable = i <= j ? (home <= i || home > j) : (home <= i && home > j);
         if (movable) {
             slots_[i] = slots_[j];
@@ -140,10 +149,10 @@ void NameIndex::rehash(std::size_t capacity)
     }
     const std::size_t mask = capacity_ - 1;
     for (std::size_t k = 0; k < old_capacity; ++k) {
-        const Slot& s = old[k];
-        if (!s.entry) continue;
-        std::size_t i = s.hash & mask;
-        while (slots_[i].entry) i = (i + 1) & mask;
+        const Slot s = old[k];
+        if (!s.word) continue;
+        std::size_t i = s.entry()->hash & mask;
+        while (slots_[i].word) i = (i + 1) & mask;
         slots_[i] = s;
     }
 }

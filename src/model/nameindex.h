@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -26,13 +27,13 @@ public:
     void prefetch_entry(std::size_t hash) const
     {
         if (capacity_)
-            if (const dicte* e = slots_[hash & (capacity_ - 1)].entry) __builtin_prefetch(e);
+            if (const dicte* e = slots_[hash & (capacity_ - 1)].entry()) __builtin_prefetch(e);
     }
     // Then the record that entry names.
     void prefetch_value(std::size_t hash) const
     {
         if (capacity_)
-            if (const dicte* e = slots_[hash & (capacity_ - 1)].entry) __builtin_prefetch(e->value);
+            if (const dicte* e = slots_[hash & (capacity_ - 1)].entry()) __builtin_prefetch(e->value);
     }
     // Makes `e` the newest entry of its name; e->hash must be set.
     void insert(dicte* e);
@@ -51,10 +52,25 @@ private:
     void grow();
     void rehash(std::size_t capacity);
 
+    // One word a slot: the entry's address in the low 48 bits, the top 16
+    // bits of its name's hash above them; 0 is empty. Eight slots share a
+    // cache line, and a probe compares names only where the tags agree.
     struct Slot {
-        std::size_t hash = 0;
-        dicte* entry = nullptr;  // nullptr: empty
+        std::uint64_t word = 0;
+
+        static constexpr int kTagShift = 48;
+        static std::uint64_t tag_of(std::size_t hash) { return static_cast<std::uint64_t>(hash) >> kTagShift; }
+        static Slot of(dicte* e, std::size_t hash)
+        {
+            return Slot{reinterpret_cast<std::uintptr_t>(e) | tag_of(hash) << kTagShift};
+        }
+        dicte* entry() const
+        {
+            return reinterpret_cast<dicte*>(static_cast<std::uintptr_t>(word & ((std::uint64_t{1} << kTagShift) - 1)));
+        }
+        bool tagged(std::size_t hash) const { return word >> kTagShift == tag_of(hash); }
     };
+    static_assert(sizeof(Slot) == 8);
     // A power-of-two number of slots: small tables in a vector, large ones
     // in a bulk block (zero-filled, so all slots start empty).
     Slot* slots_ = nullptr;
