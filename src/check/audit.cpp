@@ -101,7 +101,7 @@ void report_unknown_type(const gate* g)
     int index = 0;
     for (dict_next_of_kind(DICT_NETWORK, cursor, index); cursor; dict_next_of_kind(DICT_NETWORK, cursor, index))
         known.push_back(cursor->name);
-    report_gate(Severity::error, g, "unknown gate type or circuit '" + g->ctype.str() + "'" + did_you_mean(g->ctype, known));
+    report_gate(Severity::error, g, "unknown gate type or circuit '" + g->ctype + "'" + did_you_mean(g->ctype, known));
 }
 
 // The located companion of the pin-count messages: one line per gate that
@@ -140,7 +140,7 @@ void explain_pin_counts(const gate* g)
     const std::string what = pin_rule(g->type) == PinRule::flipflop
                                  ? count_words(flipflop_inputs(g->type), "input") + " and 1 or 2 outputs"
                                  : std::string(takes);
-    report_gate(Severity::error, g, gate_words(g) + " has " + pin_counts(in, out) + "; '" + g->ctype.str() + "' takes " + what);
+    report_gate(Severity::error, g, gate_words(g) + " has " + pin_counts(in, out) + "; '" + g->ctype + "' takes " + what);
 }
 
 // A call left in place: its port counts against the circuit called, which
@@ -161,7 +161,7 @@ void check_call(const gate* g, const char* name, int flags)
         report_error("NW %s calls NW %s but output counts don't match\n", name, g->ctype.c_str());
     if (g->input_count != called->input_count || g->output_count != called->output_count)
         report_gate(Severity::error, g,
-                    "call of circuit '" + g->ctype.str() + "' has " + pin_counts(g->input_count, g->output_count) +
+                    "call of circuit '" + g->ctype + "' has " + pin_counts(g->input_count, g->output_count) +
                         "; the circuit has " + pin_counts(called->input_count, called->output_count));
     const TypeCodes& c = codes();
     if (called->kind != c.asm_network && called->kind != c.rom_network && called->kind != c.pla_network)

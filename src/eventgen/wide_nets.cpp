@@ -28,6 +28,6 @@ void report_unhandled_type(const gate* g)
 {
     if (g->type == gt::CALL && g->calltype == gt::UNDEFINED_CALL) return;  // the audit named it
     report_gate(Severity::error, g,
-                gate_words(g) + ": cktevent does not simulate '" + g->ctype.str() + "'; cktfunc does");
+                gate_words(g) + ": cktevent does not simulate '" + g->ctype + "'; cktfunc does");
 }
 }  // namespace eventgen

@@ -23,7 +23,7 @@ std::string with_path(const char* name)
 std::string gate_words(const gate* g)
 {
     const std::string own = written_name(g->name());
-    if (own.empty() || generated_form(own, 'G')) return "'" + g->ctype.str() + "' gate";
+    if (own.empty() || generated_form(own, 'G')) return "'" + g->ctype + "' gate";
     return "gate " + with_path(g->name());
 }
 

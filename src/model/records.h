@@ -179,11 +179,7 @@ inline const char* gate::name() const { return entry_name(id); }
 inline const char* net::name() const { return entry_name(id); }
 inline const char* network::name() const { return entry_name(id); }
 
-inline const std::string& gate::cname() const
-{
-    static const std::string none;
-    return texts ? texts->cname : none;
-}
+inline const std::string& gate::cname() const { return texts ? texts->cname : empty_text(); }
 inline const std::vector<std::string>& gate::words() const
 {
     static const std::vector<std::string> none;

@@ -1,39 +1,34 @@
 #include "model/type_word.h"
 
-#include <deque>
-#include <unordered_map>
+#include <functional>
+#include <unordered_set>
 
 namespace {
-struct Words {
-    std::deque<std::string> copies;  // a deque keeps every copy in place
-    std::unordered_map<std::string_view, const std::string*> by_text;
+// Looks words up by view, without making a string first.
+struct WordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
 };
 
-Words& words()
+// The shared copies: a node-based set, so that a copy never moves.
+std::unordered_set<std::string, WordHash, std::equal_to<>>& words()
 {
-    static Words all;
+    static std::unordered_set<std::string, WordHash, std::equal_to<>> all;
     return all;
 }
 }  // namespace
 
 const std::string* TypeWord::shared_copy(std::string_view word)
 {
-    Words& w = words();
-    auto found = w.by_text.find(word);
-    if (found != w.by_text.end()) return found->second;
-    const std::string* copy = &w.copies.emplace_back(word);
-    w.by_text.emplace(*copy, copy);
-    return copy;
+    auto& all = words();
+    auto found = all.find(word);
+    if (found == all.end()) found = all.emplace(word).first;
+    return &*found;
 }
 
-void TypeWord::forget_all()
-{
-    Words& w = words();
-    w.by_text.clear();
-    w.copies.clear();
-}
+void TypeWord::forget_all() { words().clear(); }
 
-const std::string& TypeWord::none()
+const std::string& empty_text()
 {
     static const std::string empty;
     return empty;

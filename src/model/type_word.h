@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+// An empty string to return by reference where a record has no text.
+const std::string& empty_text();
+
 class TypeWord {
 public:
     TypeWord() = default;
@@ -17,7 +20,7 @@ public:
         return *this;
     }
 
-    const std::string& str() const { return text_ ? *text_ : none(); }
+    const std::string& str() const { return text_ ? *text_ : empty_text(); }
     operator const std::string&() const { return str(); }  // NOLINT: reads as a string
     operator std::string_view() const { return str(); }     // NOLINT: reads as a string
     const char* c_str() const { return str().c_str(); }
@@ -25,6 +28,8 @@ public:
     bool empty() const { return str().empty(); }
     char operator[](std::size_t i) const { return str()[i]; }
     friend bool operator==(const TypeWord& a, std::string_view b) { return a.str() == b; }
+    // In message text: "'" + g->ctype + "'".
+    friend std::string operator+(std::string a, const TypeWord& b) { return a += b.str(); }
 
     // Drops every shared copy; only once no gate is left (between two
     // descriptions compiled in one process, whose words would pile up).
@@ -34,7 +39,6 @@ private:
     // The shared copy of `word`, made on its first use; copies live as long
     // as the program.
     static const std::string* shared_copy(std::string_view word);
-    static const std::string& none();
 
     const std::string* text_ = nullptr;
 };
