@@ -152,7 +152,7 @@ private:
         line_ = "$scope module " + scope.name + " $end\n";
         sink_(line_);
         for (const auto& [i, start] : scope.signals) {
-            const std::string_view variable = std::string_view(signals_[i].name).substr(start);
+            const std::string_view variable = signals_[i].name + start;  // measures only the last part
             char width[16];
             line_ = "$var wire ";
             line_.append(width, std::to_chars(width, width + sizeof width, signals_[i].width).ptr);
@@ -234,8 +234,10 @@ std::vector<SignalRun> signal_runs(const std::vector<VcdSignal>& signals)
             SignalRun& last = runs.back();
             const VcdSignal& prev = signals[last.first];
             const bool same_form = s.type == prev.type && s.width == prev.width;
-            const bool same_array = element && last.elements && std::strcmp(s.object, prev.object) == 0 &&
-                                    std::strcmp(s.member, prev.member) == 0;
+            // Signals of one array mostly share its name's text: equal
+            // addresses answer without comparing characters.
+            auto same = [](const char* a, const char* b) { return a == b || std::strcmp(a, b) == 0; };
+            const bool same_array = element && last.elements && same(s.object, prev.object) && same(s.member, prev.member);
             if (same_form && (same_array || (!element && !last.elements))) {
                 ++last.count;
                 if (!element) ++addresses;
