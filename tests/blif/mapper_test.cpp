@@ -186,7 +186,7 @@ TEST(BlifCovers, AnInverterThatIsAGatesOnlyReaderFoldsIntoIt)
     EXPECT_EQ(gate_types(circuit), "and and and and nand not");
     for (unsigned row = 0; row < 8; ++row) {
         const int a = row & 1, b = (row >> 1) & 1, cc = (row >> 2) & 1;
-        EXPECT_EQ(simulate(circuit, {a, b, cc}), (std::vector<int>{!(a & b) & cc, !(a & cc) & b}));
+        EXPECT_EQ(simulate(circuit, {a, b, cc}), (std::vector<int>{(!(a & b) ? 1 : 0) & cc, (!(a & cc) ? 1 : 0) & b}));
     }
     EXPECT_NE(std::find(circuit.aliases.begin(), circuit.aliases.end(), std::make_pair(std::string("n"), std::string("not n$not"))),
               circuit.aliases.end());
