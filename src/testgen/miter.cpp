@@ -32,7 +32,6 @@ void VectorSearch::define(const Op& op, int out, const std::vector<int>& in)
 {
     int o = op.invert ? -out : out;
     std::size_t n = in.size();
-    std::vector<int> wide;
     switch (op.kind) {
     case OpKind::copy:
         clause({-o, in[0]});
@@ -42,9 +41,9 @@ void VectorSearch::define(const Op& op, int out, const std::vector<int>& in)
     case OpKind::bit_or: {
         int s = op.kind == OpKind::bit_and ? 1 : -1;  // or: and of the complements
         for (int x : in) clause({-s * o, s * x});
-        wide.push_back(s * o);
-        for (int x : in) wide.push_back(-s * x);
-        clause(wide);
+        solver_->add(s * o);
+        for (int x : in) solver_->add(-s * x);
+        solver_->add(0);
         return;
     }
     case OpKind::bit_xor: {
@@ -68,10 +67,9 @@ void VectorSearch::define(const Op& op, int out, const std::vector<int>& in)
     default:
         // Flip-flop updates: their truth table, one clause per row.
         for (unsigned bits = 0; bits < (1u << n); ++bits) {
-            wide.clear();
-            for (std::size_t k = 0; k < n; ++k) wide.push_back(bits >> k & 1 ? -in[k] : in[k]);
-            wide.push_back(op_value(op, bits) ? out : -out);
-            clause(wide);
+            for (std::size_t k = 0; k < n; ++k) solver_->add(bits >> k & 1 ? -in[k] : in[k]);
+            solver_->add(op_value(op, bits) ? out : -out);
+            solver_->add(0);
         }
         return;
     }
@@ -81,7 +79,8 @@ void VectorSearch::define(const Op& op, int out, const std::vector<int>& in)
 int VectorSearch::good(int net)
 {
     if (good_[net]) return good_[net];
-    std::vector<int> stack{net};
+    std::vector<int>& stack = stack_;
+    stack.assign(1, net);
     while (!stack.empty()) {
         int n = stack.back();
         if (good_[n]) {
@@ -108,7 +107,8 @@ int VectorSearch::good(int net)
             }
         if (!ready) continue;
         stack.pop_back();
-        std::vector<int> in;
+        std::vector<int>& in = good_in_;
+        in.clear();
         for (int x : c_.ops[d].in) in.push_back(good_[x]);
         good_[n] = fresh();
         define(c_.ops[d], good_[n], in);
@@ -122,9 +122,10 @@ int VectorSearch::faulty_cone(const Fault& f)
 {
     const Op& site = c_.ops[f.op];
     cone_ops_.clear();
-    std::vector<int> nets;
+    std::vector<int>& nets = cone_nets_;
     fanout_cone(c_, site.out, in_cone_, nets, cone_ops_);
-    std::vector<int> observed;
+    std::vector<int>& observed = observed_;
+    observed.clear();
     for (int n : nets)
         if (c_.observed[n]) observed.push_back(n);
     if (observed.empty()) {
@@ -137,18 +138,21 @@ int VectorSearch::faulty_cone(const Fault& f)
     if (f.slot == static_cast<int>(site.in.size())) {
         clause({f.value ? faulty_[site.out] : -faulty_[site.out]});
     } else {
-        std::vector<int> in;
+        std::vector<int>& in = cone_in_;
+        in.clear();
         for (std::size_t k = 0; k < site.in.size(); ++k)
             in.push_back(static_cast<int>(k) == f.slot ? stuck : good(site.in[k]));
         define(site, faulty_[site.out], in);
     }
     for (int o : cone_ops_) {
-        std::vector<int> in;
+        std::vector<int>& in = cone_in_;
+        in.clear();
         for (int x : c_.ops[o].in) in.push_back(in_cone_[x] ? faulty_[x] : good(x));
         define(c_.ops[o], faulty_[c_.ops[o].out], in);
     }
     int differs = fresh();
-    std::vector<int> any{-differs};
+    std::vector<int>& any = any_;
+    any.assign(1, -differs);
     for (int n : observed) {
         int d = fresh(), g = good(n), b = faulty_[n];
         clause({-d, g, b});
@@ -167,7 +171,8 @@ int VectorSearch::faulty_cone(const Fault& f)
 // Implied by the miter; said outright, they cut the search short.
 void VectorSearch::require_dominators(int site, int act)
 {
-    std::vector<int> order{site};
+    std::vector<int>& order = order_;
+    order.assign(1, site);
     for (int o : cone_ops_) order.push_back(c_.ops[o].out);
     const int sink = static_cast<int>(order.size());
     const std::vector<int> idom = immediate_post_dominators(c_, order, position_);

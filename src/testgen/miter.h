@@ -67,6 +67,8 @@ private:
     std::vector<int> cone_ops_;
     std::vector<char> in_cone_;
     std::vector<int> position_;  // per cone net: its place in evaluation order
+    // Scratch lists of the encoders, kept to spare an allocation per gate.
+    std::vector<int> stack_, good_in_, cone_in_, cone_nets_, observed_, any_, order_;
     Vector fill_, model_;
     std::vector<int> input_of_;  // per net: its input number or -1
     int kept_ = 0;
