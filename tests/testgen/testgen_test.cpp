@@ -1,11 +1,14 @@
 // cktfunc -A, test generation: its vectors checked by the -F fault
-// simulator, its untestable faults by exhaustive simulation, compaction,
+// simulator, its untestable faults by exhaustive simulation (fixed small
+// circuits and random blocks), compaction,
 // full-scan patterns against a scan-form description, slices and merge,
 // refusals and bad options.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <map>
+#include <random>
 #include <sstream>
 
 #include "support/run.h"
@@ -173,6 +176,89 @@ TEST_F(TestGeneration, UntestableFaultsSurviveEveryInputCombination)
             EXPECT_EQ(generated[c.redundant], "untestable") << c.what;
         else
             EXPECT_EQ(untestable, 0) << c.what;
+    }
+}
+
+// Random blocks of a few gates over five inputs each, side by side in one
+// circuit: reconvergent fanout, inverted paths and gates whose output
+// cannot matter arise by chance. Every block reads its own inputs, so 32
+// vectors that give every block each combination at once are exhaustive.
+// Nets no gate reads become outputs, so that every net is used, and a few
+// that gates read too.
+std::string random_blocks(unsigned seed, int blocks)
+{
+    std::mt19937 rng(seed);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const char* const types[] = {"and", "or", "nand", "nor", "xor", "xnor", "not", "buff"};
+    constexpr int inputs = 5;
+    std::string ins, outs, gates;
+    for (int b = 0; b < blocks; ++b) {
+        std::vector<std::string> nets;
+        for (int i = 0; i < inputs; ++i) {
+            nets.push_back("a" + std::to_string(b) + "_" + std::to_string(i));
+            ins += (ins.empty() ? "" : ", ") + nets.back();
+        }
+        std::vector<int> reads(nets.size(), 0);
+        const int count = 6 + pick(10);
+        for (int g = 0; g < count; ++g) {
+            const std::string type = types[pick(8)];
+            const int arity = type == "not" || type == "buff" ? 1 : 2 + pick(2);
+            std::vector<int> from;
+            while (static_cast<int>(from.size()) < arity) {
+                // The first gates read the inputs in turn; later ones
+                // mostly recent nets, which makes the blocks deep.
+                int n = g * 2 + static_cast<int>(from.size()) < inputs ? g * 2 + static_cast<int>(from.size())
+                        : pick(3) ? static_cast<int>(nets.size()) - 1 - pick(std::min<int>(4, nets.size()))
+                                  : pick(static_cast<int>(nets.size()));
+                if (std::find(from.begin(), from.end(), n) == from.end()) from.push_back(n);
+            }
+            std::string line = "g" + std::to_string(b) + "_" + std::to_string(g) + ": " + type + " (";
+            for (std::size_t k = 0; k < from.size(); ++k) {
+                line += (k ? "," : "") + nets[from[k]];
+                ++reads[from[k]];
+            }
+            nets.push_back("n" + std::to_string(b) + "_" + std::to_string(g));
+            reads.push_back(0);
+            gates += line + ")," + nets.back() + "\n";
+        }
+        // Some nets that gates read are outputs as well.
+        for (std::size_t n = inputs; n < nets.size(); ++n)
+            if (!reads[n] || pick(8) == 0) outs += (outs.empty() ? "" : ", ") + nets[n];
+        for (int i = 0; i < inputs; ++i)
+            if (!reads[i]) gates += "u" + std::to_string(b) + "_" + std::to_string(i) + ": buff (" + nets[i] + "),x" +
+                                    std::to_string(b) + "_" + std::to_string(i) + "\n",
+                       outs += ", x" + std::to_string(b) + "_" + std::to_string(i);
+    }
+    return " circuit rnd\n inputs " + ins + "\n outputs " + outs + "\n" + gates + " endcircuit\n";
+}
+
+// On random blocks, the report agrees fault by fault with exhaustive
+// simulation (untestable exactly when no input combination detects the
+// fault), and the -F simulator on the written vectors confirms every
+// detection and first vector.
+TEST_F(TestGeneration, RandomBlocksAgreeWithExhaustiveSimulation)
+{
+    constexpr int blocks = 40, inputs = 5;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        const std::string text = random_blocks(seed, blocks);
+        std::string all;
+        for (int v = 0; v < (1 << inputs); ++v)
+            for (int b = 0; b < blocks; ++b)
+                for (int i = 0; i < inputs; ++i)
+                    all += std::to_string(v >> i & 1) + (b + 1 < blocks || i + 1 < inputs ? " " : "\n");
+        std::string dir;
+        auto generated = fault_results(generate(text, dir));
+        ASSERT_FALSE(generated.empty()) << "seed " << seed;
+        auto exhaustive = fault_results(fault_simulate(text, all));
+        auto confirmed = fault_results(fault_simulate(text, read_file(dir + "/t.vec")));
+        int untestable = 0;
+        for (const auto& [fault, result] : generated) {
+            EXPECT_EQ(result == "untestable", exhaustive[fault] == "undetected") << "seed " << seed << ": " << fault;
+            EXPECT_EQ(confirmed[fault], result == "untestable" ? "undetected" : result) << "seed " << seed << ": " << fault;
+            untestable += result == "untestable";
+        }
+        // Chance makes some: the check above must have met both kinds.
+        EXPECT_GT(untestable, 0) << "seed " << seed;
     }
 }
 
