@@ -239,7 +239,12 @@ std::string random_blocks(unsigned seed, int blocks)
 TEST_F(TestGeneration, RandomBlocksAgreeWithExhaustiveSimulation)
 {
     constexpr int blocks = 40, inputs = 5;
-    for (unsigned seed : {1u, 2u, 3u}) {
+    struct Case {
+        unsigned seed;
+        std::vector<std::string> options;
+    };
+    const Case cases[] = {{1, {"-A"}}, {2, {"-A"}}, {3, {"-A"}}, {4, {"-A", "--random"}}, {5, {"-A", "--fill", "0"}}};
+    for (const auto& [seed, options] : cases) {
         const std::string text = random_blocks(seed, blocks);
         std::string all;
         for (int v = 0; v < (1 << inputs); ++v)
@@ -247,7 +252,7 @@ TEST_F(TestGeneration, RandomBlocksAgreeWithExhaustiveSimulation)
                 for (int i = 0; i < inputs; ++i)
                     all += std::to_string(v >> i & 1) + (b + 1 < blocks || i + 1 < inputs ? " " : "\n");
         std::string dir;
-        auto generated = fault_results(generate(text, dir));
+        auto generated = fault_results(generate(text, dir, options));
         ASSERT_FALSE(generated.empty()) << "seed " << seed;
         auto exhaustive = fault_results(fault_simulate(text, all));
         auto confirmed = fault_results(fault_simulate(text, read_file(dir + "/t.vec")));
