@@ -5,8 +5,8 @@
 // refusals and bad options.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <sstream>
@@ -69,6 +69,18 @@ const char* const consensus =
 const char* const planted =
     " circuit pl\n inputs a, b\n outputs y\n"
     "n1: not a,na\nk: and (a,na),dead\ng: or (b,dead),y\n endcircuit\n";
+
+// Every combination of `inputs` values, one vector a line, repeated
+// `copies` times along each line (circuits made of copies of one block).
+std::string every_combination(int inputs, int copies = 1)
+{
+    std::string all;
+    for (int v = 0; v < (1 << inputs); ++v)
+        for (int copy = 0; copy < copies; ++copy)
+            for (int i = 0; i < inputs; ++i)
+                all += std::to_string(v >> i & 1) + (copy + 1 < copies || i + 1 < inputs ? " " : "\n");
+    return all;
+}
 
 class TestGeneration : public testing::Test {
 protected:
@@ -161,12 +173,9 @@ TEST_F(TestGeneration, UntestableFaultsSurviveEveryInputCombination)
                            2, "g1 i2 SA1"},
                           {"c17", convert(ISCAS_DIR "/c17.bench"), 5, nullptr}};
     for (const Case& c : cases) {
-        std::string all;
-        for (int v = 0; v < (1 << c.inputs); ++v)
-            for (int i = 0; i < c.inputs; ++i) all += std::to_string(v >> i & 1) + (i + 1 < c.inputs ? " " : "\n");
         std::string dir;
         auto generated = fault_results(generate(c.text, dir));
-        auto exhaustive = fault_results(fault_simulate(c.text, all));
+        auto exhaustive = fault_results(fault_simulate(c.text, every_combination(c.inputs)));
         int untestable = 0;
         for (const auto& [fault, result] : generated) {
             EXPECT_EQ(result == "untestable", exhaustive[fault] == "undetected") << c.what << ": " << fault;
@@ -185,12 +194,14 @@ TEST_F(TestGeneration, UntestableFaultsSurviveEveryInputCombination)
 // vectors that give every block each combination at once are exhaustive.
 // Nets no gate reads become outputs, so that every net is used, and a few
 // that gates read too.
+constexpr int block_inputs = 5;
+
 std::string random_blocks(unsigned seed, int blocks)
 {
     std::mt19937 rng(seed);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     const char* const types[] = {"and", "or", "nand", "nor", "xor", "xnor", "not", "buff"};
-    constexpr int inputs = 5;
+    constexpr int inputs = block_inputs;
     std::string ins, outs, gates;
     for (int b = 0; b < blocks; ++b) {
         std::vector<std::string> nets;
@@ -206,10 +217,11 @@ std::string random_blocks(unsigned seed, int blocks)
             std::vector<int> from;
             while (static_cast<int>(from.size()) < arity) {
                 // The first gates read the inputs in turn; later ones
-                // mostly recent nets, which makes the blocks deep.
-                int n = g * 2 + static_cast<int>(from.size()) < inputs ? g * 2 + static_cast<int>(from.size())
-                        : pick(3) ? static_cast<int>(nets.size()) - 1 - pick(std::min<int>(4, nets.size()))
-                                  : pick(static_cast<int>(nets.size()));
+                // mostly one of the four latest nets, which makes the
+                // blocks deep.
+                const int latest = static_cast<int>(nets.size()) - 1;
+                int n = g * 2 + static_cast<int>(from.size());
+                if (n >= inputs) n = pick(3) ? latest - pick(std::min(4, latest + 1)) : pick(latest + 1);
                 if (std::find(from.begin(), from.end(), n) == from.end()) from.push_back(n);
             }
             std::string line = "g" + std::to_string(b) + "_" + std::to_string(g) + ": " + type + " (";
@@ -224,10 +236,13 @@ std::string random_blocks(unsigned seed, int blocks)
         // Some nets that gates read are outputs as well.
         for (std::size_t n = inputs; n < nets.size(); ++n)
             if (!reads[n] || pick(8) == 0) outs += (outs.empty() ? "" : ", ") + nets[n];
-        for (int i = 0; i < inputs; ++i)
-            if (!reads[i]) gates += "u" + std::to_string(b) + "_" + std::to_string(i) + ": buff (" + nets[i] + "),x" +
-                                    std::to_string(b) + "_" + std::to_string(i) + "\n",
-                       outs += ", x" + std::to_string(b) + "_" + std::to_string(i);
+        // An input no gate reads drives a buffer to an output of its own.
+        for (int i = 0; i < inputs; ++i) {
+            if (reads[i]) continue;
+            const std::string tag = std::to_string(b) + "_" + std::to_string(i);
+            gates += "u" + tag + ": buff (" + nets[i] + "),x" + tag + "\n";
+            outs += ", x" + tag;
+        }
     }
     return " circuit rnd\n inputs " + ins + "\n outputs " + outs + "\n" + gates + " endcircuit\n";
 }
@@ -238,7 +253,7 @@ std::string random_blocks(unsigned seed, int blocks)
 // detection and first vector.
 TEST_F(TestGeneration, RandomBlocksAgreeWithExhaustiveSimulation)
 {
-    constexpr int blocks = 40, inputs = 5;
+    constexpr int blocks = 40;
     struct Case {
         unsigned seed;
         std::vector<std::string> options;
@@ -246,15 +261,10 @@ TEST_F(TestGeneration, RandomBlocksAgreeWithExhaustiveSimulation)
     const Case cases[] = {{1, {"-A"}}, {2, {"-A"}}, {3, {"-A"}}, {4, {"-A", "--random"}}, {5, {"-A", "--fill", "0"}}};
     for (const auto& [seed, options] : cases) {
         const std::string text = random_blocks(seed, blocks);
-        std::string all;
-        for (int v = 0; v < (1 << inputs); ++v)
-            for (int b = 0; b < blocks; ++b)
-                for (int i = 0; i < inputs; ++i)
-                    all += std::to_string(v >> i & 1) + (b + 1 < blocks || i + 1 < inputs ? " " : "\n");
         std::string dir;
         auto generated = fault_results(generate(text, dir, options));
         ASSERT_FALSE(generated.empty()) << "seed " << seed;
-        auto exhaustive = fault_results(fault_simulate(text, all));
+        auto exhaustive = fault_results(fault_simulate(text, every_combination(block_inputs, blocks)));
         auto confirmed = fault_results(fault_simulate(text, read_file(dir + "/t.vec")));
         int untestable = 0;
         for (const auto& [fault, result] : generated) {
