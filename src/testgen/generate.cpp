@@ -11,6 +11,7 @@
 #include "testgen/compact.h"
 #include "testgen/necessary.h"
 #include "testgen/prune.h"
+#include "testgen/reduce.h"
 
 namespace testgen {
 namespace {
@@ -32,10 +33,17 @@ constexpr int max_runs = 8;
 // first's solver work stays below this: it costs about as much again,
 // and on circuits with deep cones (multipliers) more than it gains.
 constexpr long side_by_side_work = 260000;
+// Solver work allowed for the local search on a side-by-side run's set,
+// relative to that run's generation.
+constexpr double reduce_share = 2;
 // Vectors under construction at once in that run: fewer than the 64
 // lanes of one simulated batch.
 constexpr std::size_t side_by_side_window = 16;
 static_assert(side_by_side_window < 64);
+
+// What makes a compacted set smaller: pruning, the local search (sets of
+// up to 64 vectors; larger ones are pruned), or nothing.
+enum class Finish { prune, reduce, none };
 
 class Run {
 public:
@@ -55,9 +63,10 @@ public:
 
     long work() const { return work_; }
 
-    // `side_by_side`: each class goes to the first of the vectors under
-    // construction it fits, instead of one vector filled after another.
-    Generated run(std::vector<Vector> start, bool side_by_side = false)
+    // Generates and compacts a set; `side_by_side`: each class goes to the
+    // first of the vectors under construction it fits, instead of one
+    // vector filled after another. `finish` then makes the set smaller.
+    void build(const std::vector<Vector>& start, bool side_by_side = false)
     {
         if (settings_.merge.empty() && settings_.random_phase)
             random_phase();
@@ -66,13 +75,25 @@ public:
         order_hardest_first();
         if (side_by_side) side_by_side_phase();
         deterministic_phase();
-        std::vector<Fault> detected;
         for (int t : open_)
-            if (state_[t] == State::detected) detected.push_back(targets_[t]);
-        result_.vectors = compact_vectors(c_, detected, vectors_);
-        std::vector<Vector> pruned = prune_vectors(c_, detected, result_.vectors, prune_share * work_);
-        // Changed vectors may have made others redundant: a last set cover.
-        if (pruned.size() < result_.vectors.size()) result_.vectors = compact_vectors(c_, detected, pruned);
+            if (state_[t] == State::detected) detected_.push_back(targets_[t]);
+        result_.vectors = compact_vectors(c_, detected_, vectors_);
+    }
+
+    std::size_t size() const { return result_.vectors.size(); }
+
+    Generated finish(Finish how)
+    {
+        if (how == Finish::reduce && size() <= reducible_vectors) {
+            result_.vectors = reduce_vectors(c_, detected_, result_.vectors, reduce_share * work_, settings_.seed);
+            // The search keeps every detection but not necessarily a
+            // minimal cover: a last set cover.
+            result_.vectors = compact_vectors(c_, detected_, result_.vectors);
+        } else if (how != Finish::none) {
+            std::vector<Vector> pruned = prune_vectors(c_, detected_, result_.vectors, prune_share * work_);
+            // Changed vectors may have made others redundant: a last set cover.
+            if (pruned.size() < size()) result_.vectors = compact_vectors(c_, detected_, pruned);
+        }
         for (int t : open_)
             result_.outcome[t] = state_[t] == State::detected     ? Outcome::detected
                                  : state_[t] == State::untestable ? Outcome::untestable
@@ -290,6 +311,7 @@ private:
     std::vector<int> open_;  // the chosen classes, in order
     std::vector<State> state_;
     std::vector<Vector> vectors_;
+    std::vector<Fault> detected_;
     Generated result_;
     long work_ = 0;  // solver variables of all searches
 };
@@ -303,7 +325,7 @@ Generated generate(const Circuit& c, const Collapsed& classes, const Settings& s
         return aborted(g) < aborted(than) || (aborted(g) == aborted(than) && g.vectors.size() < than.vectors.size());
     };
     Run first(c, classes, settings);
-    Generated best = first.run(start);
+    first.build(start);
     long work = first.work();
     // Run k (seed + k) follows while the runs before it did little work;
     // the odd ones build side by side, the first of them after a run of
@@ -313,6 +335,12 @@ Generated generate(const Circuit& c, const Collapsed& classes, const Settings& s
     auto follows = [&](int k) {
         return k < max_runs && (k == 1 && packs ? work < side_by_side_work : work + work / k < restart_work);
     };
+    // After a first run of moderate work (too much for several runs), the
+    // side-by-side runs' sets are reduced by local search, which does
+    // better from there than pruning either run; the first run's set is
+    // then left as it is.
+    const bool moderate = packs && work >= restart_work / 2 && work < side_by_side_work;
+    Generated best = first.finish(moderate && first.size() <= reducible_vectors ? Finish::none : Finish::prune);
     const int threads = settings.threads > 0 ? settings.threads
                                              : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     // With threads the next runs go at once, and those the rule does not
@@ -326,7 +354,9 @@ Generated generate(const Circuit& c, const Collapsed& classes, const Settings& s
             Settings other = settings;
             other.seed = settings.seed + static_cast<unsigned long>(k + j);
             Run again(c, classes, other);
-            results[static_cast<std::size_t>(j)] = again.run(start, packs && (k + j) % 2 == 1);
+            const bool side_by_side = packs && (k + j) % 2 == 1;
+            again.build(start, side_by_side);
+            results[static_cast<std::size_t>(j)] = again.finish(moderate && side_by_side ? Finish::reduce : Finish::prune);
             works[static_cast<std::size_t>(j)] = again.work();
         };
         std::vector<std::thread> helpers;

@@ -3,8 +3,9 @@
 // detect by random vectors first, that fills each vector with further
 // classes' requirements, every new vector simulated against every open
 // class; then static compaction and the pruning of vectors whose essential
-// faults others can take. A run may instead build its vectors side by side,
-// each class going to the first open vector it fits.
+// faults others can take, or a local search that takes out vectors. A
+// run may instead build its vectors side by side, each class going to the
+// first open vector it fits.
 #pragma once
 
 #include <vector>

@@ -41,6 +41,9 @@ public:
     int try_tentatively(const std::vector<int>& acts, int conflicts);
     void keep(const std::vector<int>& acts);
     void drop(int act) { clause({-act}); }
+    // After a failed try: whether the requirement was among the ones the
+    // solver needed to refute it.
+    bool failed(int act) { return solver_->failed(act); }
     // Whether the kept requirements already fix one of the needed values
     // the other way (as far as the solver knows without search).
     bool contradicts(const std::vector<Need>& needs) const;

@@ -56,12 +56,14 @@ void print_report(const funcgen::FaultPlan& plan, const Collapsed& classes, cons
         if (first[t] >= 0) {
             std::printf("detected %ld", first[t]);
             ++detected;
-        } else if (run.outcome[t] == Outcome::aborted) {
-            std::fputs("aborted", stdout);
-            ++aborted;
-        } else {
+        } else if (run.outcome[t] == Outcome::untestable) {
             std::fputs("untestable", stdout);
             ++untestable;
+        } else {
+            // A limit was reached, or (never by design) the final set lost
+            // the class's detection: not proven either way.
+            std::fputs("aborted", stdout);
+            ++aborted;
         }
         std::printf(" net %s\n", n ? n->name() : "-");
     }

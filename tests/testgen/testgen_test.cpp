@@ -135,6 +135,7 @@ TEST_F(TestGeneration, FaultSimulatorConfirmsEveryDetection)
                           {"c432", convert(ISCAS_DIR "/c432.bench"), {"-A"}, true},
                           {"c1908", convert(ISCAS_DIR "/c1908.bench"), {"-A"}, true},
                           {"c2670", convert(ISCAS_DIR "/c2670.bench"), {"-A"}, true},
+                          {"c5315 reduced by local search", convert(ISCAS_DIR "/c5315.bench"), {"-A"}, true},
                           {"c1908 random first", convert(ISCAS_DIR "/c1908.bench"), {"-A", "--random"}, true},
                           {"c432 one conflict", convert(ISCAS_DIR "/c432.bench"), {"-A", "--conflicts", "1"}, false},
                           {"c432 no filling", convert(ISCAS_DIR "/c432.bench"), {"-A", "--fill", "0"}, true},
@@ -278,32 +279,35 @@ TEST_F(TestGeneration, RandomBlocksAgreeWithExhaustiveSimulation)
 }
 
 // No vector can go without losing a detected fault, and the same input
-// gives the same vectors, with threads too (c432 takes several runs, of
-// which three at once leave some unused).
+// gives the same vectors, with threads too: c432 takes several runs, of
+// which three at once leave some unused; c5315 takes two, the second's
+// set reduced by local search.
 TEST_F(TestGeneration, CompactedSetHasNoRemovableVectorAndIsRepeatable)
 {
-    std::string text = convert(ISCAS_DIR "/c432.bench");
-    std::string dir, again, threaded;
-    std::string report = generate(text, dir);
-    generate(text, again);
-    std::string threaded_report = generate(text, threaded, {"-A", "--threads", "3"});
-    std::string file = read_file(dir + "/t.vec");
-    EXPECT_EQ(read_file(again + "/t.vec"), file);
-    EXPECT_EQ(read_file(threaded + "/t.vec"), file);
-    auto without_cpu = [](const std::string& text) { return text.substr(0, text.find("CPU seconds")); };
-    EXPECT_EQ(without_cpu(threaded_report), without_cpu(report));
-    Lines vectors;
-    for (const std::string& line : lines_of(file))
-        if (!line.empty() && line[0] != '*') vectors.push_back(line);
-    ASSERT_EQ(std::to_string(vectors.size()), summary_value(report, "vectors"));
-    RunResult made;
-    std::string sim = run(text, {"-F"}, made) + "/t";
-    std::string whole = summary_value(run_program({sim}, file).out, "coverage");
-    for (std::size_t drop = 0; drop < vectors.size(); ++drop) {
-        std::string fewer;
-        for (std::size_t v = 0; v < vectors.size(); ++v)
-            if (v != drop) fewer += vectors[v] + "\n";
-        EXPECT_NE(summary_value(run_program({sim}, fewer).out, "coverage"), whole) << "vector " << drop;
+    for (const char* circuit : {"c432", "c5315"}) {
+        std::string text = convert(std::string(ISCAS_DIR "/") + circuit + ".bench");
+        std::string dir, again, threaded;
+        std::string report = generate(text, dir);
+        generate(text, again);
+        std::string threaded_report = generate(text, threaded, {"-A", "--threads", "3"});
+        std::string file = read_file(dir + "/t.vec");
+        EXPECT_EQ(read_file(again + "/t.vec"), file) << circuit;
+        EXPECT_EQ(read_file(threaded + "/t.vec"), file) << circuit;
+        auto without_cpu = [](const std::string& text) { return text.substr(0, text.find("CPU seconds")); };
+        EXPECT_EQ(without_cpu(threaded_report), without_cpu(report)) << circuit;
+        Lines vectors;
+        for (const std::string& line : lines_of(file))
+            if (!line.empty() && line[0] != '*') vectors.push_back(line);
+        ASSERT_EQ(std::to_string(vectors.size()), summary_value(report, "vectors")) << circuit;
+        RunResult made;
+        std::string sim = run(text, {"-F"}, made) + "/t";
+        std::string whole = summary_value(run_program({sim}, file).out, "coverage");
+        for (std::size_t drop = 0; drop < vectors.size(); ++drop) {
+            std::string fewer;
+            for (std::size_t v = 0; v < vectors.size(); ++v)
+                if (v != drop) fewer += vectors[v] + "\n";
+            EXPECT_NE(summary_value(run_program({sim}, fewer).out, "coverage"), whole) << circuit << " vector " << drop;
+        }
     }
 }
 
