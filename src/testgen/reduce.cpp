@@ -116,13 +116,23 @@ private:
     }
 
     // Puts every wanted fault that no vector detects and none is assigned
-    // into the pool; whether there was one.
+    // into the pool; whether there was one. The assignments follow the
+    // vectors as they are now: a fault only one vector detects is assigned
+    // to it, so that its solver keeps it, and one that several detect is
+    // free again.
     bool refill()
     {
         load();
-        for (std::size_t f = 0; f < faults_.size(); ++f)
-            if (wanted_[f] && owner_[f] < 0 && !in_pool_[f] && !(sim_.detect(faults_[f]) & valid_))
+        for (std::size_t f = 0; f < faults_.size(); ++f) {
+            if (!wanted_[f] || in_pool_[f]) continue;
+            std::uint64_t d = sim_.detect(faults_[f]) & valid_;
+            if (owner_[f] < 0 && !d)
                 push(static_cast<int>(f));
+            else if (owner_[f] < 0 && !(d & (d - 1)))
+                assign(static_cast<int>(f), __builtin_ctzll(d));
+            else if (owner_[f] >= 0 && (d & (d - 1)))
+                unassign(static_cast<int>(f));
+        }
         return !pool_.empty();
     }
 
