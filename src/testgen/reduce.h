@@ -5,7 +5,9 @@
 // with fewest assigned ones (the solver's failed assumptions name them),
 // which leave for the pool in turn and may not come back to that vector
 // for a while. When the pool empties and fault simulation finds every
-// fault detected, the set is one vector smaller and the next one goes.
+// fault detected, the set is one vector smaller: the assignments then
+// follow the vectors (a fault only one vector detects is assigned to it,
+// one that several detect is freed) and the next vector goes.
 #pragma once
 
 #include <vector>
