@@ -48,10 +48,8 @@ enum class Finish { prune, reduce, none };
 class Run {
 public:
     Run(const Circuit& c, const Collapsed& classes, const Settings& s)
-        : c_(c), targets_(classes.targets), settings_(s), rng_(s.seed), sim_(c), necessary_(c)
+        : c_(c), targets_(classes.targets), settings_(s), rng_(s.seed), sim_(c), needs_(c, classes.targets)
     {
-        needs_.resize(targets_.size());
-        needs_known_.assign(targets_.size(), 0);
         result_.chosen.assign(targets_.size(), 0);
         result_.outcome.assign(targets_.size(), Outcome::aborted);
         for (std::size_t t = 0; t < targets_.size(); ++t) {
@@ -179,7 +177,7 @@ private:
                 int u = open_[j];
                 if (state_[u] != State::open || (sim_.detect(targets_[u]) & 1)) continue;
                 // Ruled out without search: not counted as a failure.
-                if (search.contradicts(needs(u))) continue;
+                if (search.contradicts(needs_(u))) continue;
                 if (int act = search.encode(targets_[u]))
                     acts.push_back(act);
                 else
@@ -249,7 +247,7 @@ private:
     {
         if (sim_.detect(targets_[t]) & open.lanes()) return;
         for (const auto& s : open.searches) {
-            if (s->contradicts(needs(t))) continue;
+            if (s->contradicts(needs_(t))) continue;
             int act = s->encode(targets_[t]);
             if (!act) break;
             if (s->try_together({act}, fill_conflicts) == 10) {
@@ -291,23 +289,12 @@ private:
         keep_detecting(open.vectors());
     }
 
-    const std::vector<Need>& needs(int t)
-    {
-        if (!needs_known_[t]) {
-            needs_[t] = necessary_.of(targets_[t]);
-            needs_known_[t] = 1;
-        }
-        return needs_[t];
-    }
-
     const Circuit& c_;
     const std::vector<Fault>& targets_;
     const Settings& settings_;
     std::mt19937_64 rng_;
     FaultSimulator sim_;
-    NecessaryValues necessary_;
-    std::vector<std::vector<Need>> needs_;  // per class, once asked for
-    std::vector<char> needs_known_;
+    NeedsOf needs_;  // per class
     std::vector<int> open_;  // the chosen classes, in order
     std::vector<State> state_;
     std::vector<Vector> vectors_;

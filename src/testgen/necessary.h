@@ -25,4 +25,28 @@ private:
     std::vector<int> position_;
 };
 
+// The needed values of each fault of a list, found on first use.
+class NeedsOf {
+public:
+    NeedsOf(const Circuit& c, const std::vector<Fault>& faults)
+        : faults_(faults), necessary_(c), needs_(faults.size()), known_(faults.size(), 0)
+    {
+    }
+
+    const std::vector<Need>& operator()(int f)
+    {
+        if (!known_[f]) {
+            needs_[f] = necessary_.of(faults_[f]);
+            known_[f] = 1;
+        }
+        return needs_[f];
+    }
+
+private:
+    const std::vector<Fault>& faults_;
+    NecessaryValues necessary_;
+    std::vector<std::vector<Need>> needs_;
+    std::vector<char> known_;
+};
+
 }  // namespace testgen

@@ -38,7 +38,7 @@ bool detects_all(const Circuit& c, const std::vector<Fault>& faults, const std::
 class Pruner {
 public:
     Pruner(const Circuit& c, const std::vector<Fault>& faults, std::vector<Vector> vectors, double work)
-        : c_(c), faults_(faults), vectors_(std::move(vectors)), necessary_(c), slots_(vectors_.size()),
+        : c_(c), faults_(faults), vectors_(std::move(vectors)), needs_(c, faults_), slots_(vectors_.size()),
           removed_(vectors_.size(), 0), budget_(work)
     {
     }
@@ -157,7 +157,7 @@ private:
             int w = hosts_[k];
             if (w == v || removed_[w] || essential_[w].size() > max_host_essential || clashes(f, w)) continue;
             Slot& s = slot(w);
-            if (!s.usable || s.search->contradicts(needs(f))) continue;
+            if (!s.usable || s.search->contradicts(needs_(f))) continue;
             if (!s.shared_added && !add_shared(s, v, w)) {
                 s.usable = false;
                 continue;
@@ -185,12 +185,12 @@ private:
         if (!host_needs_known_[w]) {
             std::vector<Need>& all = host_needs_[w];
             all.clear();
-            for (int g : essential_[w]) all.insert(all.end(), needs(g).begin(), needs(g).end());
+            for (int g : essential_[w]) all.insert(all.end(), needs_(g).begin(), needs_(g).end());
             std::sort(all.begin(), all.end());
             all.erase(std::unique(all.begin(), all.end()), all.end());
             host_needs_known_[w] = 1;
         }
-        for (Need n : needs(f))
+        for (Need n : needs_(f))
             if (std::binary_search(host_needs_[w].begin(), host_needs_[w].end(), n ^ 1)) return true;
         return false;
     }
@@ -259,24 +259,16 @@ private:
         return detects_all(c_, at_risk, changed);
     }
 
-    const std::vector<Need>& needs(int f)
-    {
-        if (needs_.empty()) needs_.resize(faults_.size());
-        if (needs_[f].empty()) needs_[f] = necessary_.of(faults_[f]);
-        return needs_[f];
-    }
-
     const Circuit& c_;
     const std::vector<Fault>& faults_;
     std::vector<Vector> vectors_;
-    NecessaryValues necessary_;
+    NeedsOf needs_;
     std::vector<Slot> slots_;
     std::vector<char> removed_;
     std::size_t words_ = 0;
     std::vector<Bits> detectors_;  // per fault: the vectors that detect it
     std::vector<int> count_;       // per fault: how many
     std::vector<std::vector<int>> essential_;  // per vector: faults only it detects
-    std::vector<std::vector<Need>> needs_;
     std::vector<int> touched_;
     double budget_;  // solver work left
     std::vector<std::vector<Need>> host_needs_;  // per vector: what its essential faults need

@@ -27,7 +27,7 @@ class Reducer {
 public:
     Reducer(const Circuit& c, const std::vector<Fault>& faults, std::vector<Vector> vectors, double work,
             unsigned long seed)
-        : c_(c), faults_(faults), vectors_(std::move(vectors)), sim_(c), necessary_(c), rng_(seed), budget_(work)
+        : c_(c), faults_(faults), vectors_(std::move(vectors)), sim_(c), needs_(c, faults_), rng_(seed), budget_(work)
     {
     }
 
@@ -43,8 +43,6 @@ public:
         cores_.resize(n);
         mark_.assign(n, 0);
         need_mark_.assign(2 * static_cast<std::size_t>(c_.nets), 0);
-        needs_.resize(n);
-        needs_known_.assign(n, 0);
         tabu_until_.assign(hosts_.size(), std::vector<long>(n, 0));
         // Only what the set detects has to stay detected; a fault only one
         // vector detects is assigned to it.
@@ -142,28 +140,19 @@ private:
         pool_.push_back(f);
     }
 
-    const std::vector<Need>& needs(int f)
-    {
-        if (!needs_known_[f]) {
-            needs_[f] = necessary_.of(faults_[f]);
-            needs_known_[f] = 1;
-        }
-        return needs_[f];
-    }
-
     void assign(int f, int w)
     {
         Host& h = hosts_[w];
         owner_[f] = w;
         h.assigned.push_back(f);
         if (h.need_count.empty()) h.need_count.assign(2 * static_cast<std::size_t>(c_.nets), 0);
-        for (Need v : needs(f)) ++h.need_count[v];
+        for (Need v : needs_(f)) ++h.need_count[v];
     }
 
     void unassign(int f)
     {
         Host& h = hosts_[owner_[f]];
-        for (Need v : needs(f)) --h.need_count[v];
+        for (Need v : needs_(f)) --h.need_count[v];
         h.assigned.erase(std::find(h.assigned.begin(), h.assigned.end(), f));
         owner_[f] = -1;
     }
@@ -237,7 +226,7 @@ private:
     {
         const std::vector<int>& count = hosts_[w].need_count;
         if (count.empty()) return false;
-        for (Need v : needs(f))
+        for (Need v : needs_(f))
             if (count[v ^ 1]) return true;
         return false;
     }
@@ -245,14 +234,14 @@ private:
     // The host's assigned faults that need a value the other way.
     void clashing(int f, int w, std::vector<int>& out)
     {
-        for (Need v : needs(f)) need_mark_[v ^ 1] = 1;
+        for (Need v : needs_(f)) need_mark_[v ^ 1] = 1;
         for (int g : hosts_[w].assigned)
-            for (Need v : needs(g))
+            for (Need v : needs_(g))
                 if (need_mark_[v]) {
                     out.push_back(g);
                     break;
                 }
-        for (Need v : needs(f)) need_mark_[v ^ 1] = 0;
+        for (Need v : needs_(f)) need_mark_[v ^ 1] = 0;
     }
 
     // Assigns the fault to the first vector that fits it, fewest assigned
@@ -340,7 +329,7 @@ private:
     const std::vector<Fault>& faults_;
     std::vector<Vector> vectors_;  // per host, also the removed ones
     FaultSimulator sim_;
-    NecessaryValues necessary_;
+    NeedsOf needs_;
     std::mt19937_64 rng_;
     double budget_;
     std::vector<Host> hosts_;
@@ -353,8 +342,6 @@ private:
     std::vector<std::vector<std::vector<int>>> cores_;  // per fault: larger such sets
     std::vector<char> mark_;        // per fault: scratch
     std::vector<char> need_mark_;   // per needed value: scratch
-    std::vector<std::vector<Need>> needs_;
-    std::vector<char> needs_known_;
     long step_ = 0;
     bool stale_ = true;  // the simulator does not hold the vectors
     std::uint64_t valid_ = 0;
